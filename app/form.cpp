@@ -1,0 +1,225 @@
+#include "app/form.h"
+
+#include <utility>
+
+namespace app {
+
+using board::El;
+using board::Kind;
+
+namespace {
+
+using Handler = void (Form1::*)();
+
+// Only these elements react to a click; every other one swallows it.
+constexpr std::array<std::pair<El, Handler>, 15> kClickHandlers{{
+    {El::Command1, &Form1::Command1_Click},
+    {El::id11, &Form1::id11_Click},
+    {El::id21, &Form1::id21_Click},
+    {El::id31, &Form1::id31_Click},
+    {El::id41, &Form1::id41_Click},
+    {El::id51, &Form1::id51_Click},
+    {El::id61, &Form1::id61_Click},
+    {El::id71, &Form1::id71_Click},
+    {El::Img1, &Form1::Img1_Click},
+    {El::Img2, &Form1::Img2_Click},
+    {El::Img3, &Form1::Img3_Click},
+    {El::Img4, &Form1::Img4_Click},
+    {El::Img5, &Form1::Img5_Click},
+    {El::Img6, &Form1::Img6_Click},
+    {El::Img7, &Form1::Img7_Click},
+}};
+
+// Indexed by word number - 1.
+constexpr std::array<Handler, 7> kTickHandlers{
+    &Form1::Timer1_Timer, &Form1::Timer2_Timer, &Form1::Timer3_Timer, &Form1::Timer4_Timer,
+    &Form1::Timer5_Timer, &Form1::Timer6_Timer, &Form1::Timer7_Timer,
+};
+
+constexpr std::size_t slot(const game::WordEntry& row) { return static_cast<std::size_t>(row.number - 1); }
+
+}  // namespace
+
+Form1::Form1(board::Density density) : density_(density) {}
+
+void Form1::Form_Load() {
+  for (El box : {El::Img1, El::Img2, El::Img3, El::Img4, El::Img5, El::Img6, El::Img7}) {
+    elements_.setVisible(box, false);
+  }
+}
+
+// --- handlers -------------------------------------------------------------
+
+void Form1::Command1_Click() {
+  ended_ = true;
+  deadline_.fill(std::nullopt);
+}
+
+void Form1::id11_Click() { game::starterClick(elements_, shared_, game::word(1)); }
+void Form1::id21_Click() { game::starterClick(elements_, shared_, game::word(2)); }
+void Form1::id31_Click() { game::starterClick(elements_, shared_, game::word(3)); }
+void Form1::id41_Click() { game::starterClick(elements_, shared_, game::word(4)); }
+void Form1::id51_Click() { game::starterClick(elements_, shared_, game::word(5)); }
+void Form1::id61_Click() { game::starterClick(elements_, shared_, game::word(6)); }
+void Form1::id71_Click() { game::starterClick(elements_, shared_, game::word(7)); }
+
+void Form1::Timer1_Timer() { game::tick(elements_, shared_, game::word(1)); }
+void Form1::Timer2_Timer() { game::tick(elements_, shared_, game::word(2)); }
+void Form1::Timer3_Timer() { game::tick(elements_, shared_, game::word(3)); }
+void Form1::Timer4_Timer() { game::tick(elements_, shared_, game::word(4)); }
+void Form1::Timer5_Timer() { game::tick(elements_, shared_, game::word(5)); }
+void Form1::Timer6_Timer() { game::tick(elements_, shared_, game::word(6)); }
+void Form1::Timer7_Timer() { game::tick(elements_, shared_, game::word(7)); }
+
+void Form1::Img1_Click() { game::pictureClick(elements_, game::word(1)); }
+void Form1::Img2_Click() { game::pictureClick(elements_, game::word(2)); }
+void Form1::Img3_Click() { game::pictureClick(elements_, game::word(3)); }
+void Form1::Img4_Click() { game::pictureClick(elements_, game::word(4)); }
+void Form1::Img5_Click() { game::pictureClick(elements_, game::word(5)); }
+void Form1::Img6_Click() { game::pictureClick(elements_, game::word(6)); }
+void Form1::Img7_Click() { game::pictureClick(elements_, game::word(7)); }
+
+void Form1::click(El e) {
+  for (const auto& [el, handler] : kClickHandlers) {
+    if (el == e) {
+      (this->*handler)();
+      return;
+    }
+  }
+}
+
+// --- clicks and keys ------------------------------------------------------
+
+bool Form1::overButton(int x, int y) const { return pixelRect(El::Command1).contains(x, y); }
+
+std::optional<El> Form1::hitTest(int x, int y) const {
+  if (!client().contains(x, y)) return std::nullopt;
+  if (overButton(x, y)) return El::Command1;
+  for (const board::ElementSpec& s : board::kLayout) {
+    if (s.kind != Kind::Label && s.kind != Kind::PictureBox) continue;
+    if (!elements_.visible(s.el)) continue;
+    if (density_.pixels(s.rect).contains(x, y)) return s.el;
+  }
+  return std::nullopt;
+}
+
+void Form1::setButtonLook(bool pressed) {
+  if (buttonPressedLook_ == pressed) return;
+  buttonPressedLook_ = pressed;
+  lookChanged_ = true;
+}
+
+void Form1::mouseMove(int x, int y) {
+  if (ended_) return;
+  // Like any push button: pressed while the mouse button is held on it,
+  // raised again while the pointer strays off it.
+  if (buttonCaptured_) setButtonLook(overButton(x, y));
+}
+
+void Form1::mousePress(int x, int y, MouseButton button, int clicks, Millis) {
+  if (ended_ || button != MouseButton::Primary) return;
+  // The second press of a double-click is not a click; the third starts anew.
+  inDoubleClick_ = clicks % 2 == 0;
+  if (inDoubleClick_) return;
+  if (overButton(x, y)) {
+    buttonCaptured_ = true;
+    setButtonLook(true);
+    return;
+  }
+  pressTarget_ = hitTest(x, y);
+}
+
+void Form1::mouseRelease(int x, int y, MouseButton button, Millis now) {
+  if (ended_ || button != MouseButton::Primary) return;
+  if (std::exchange(inDoubleClick_, false)) return;
+  if (std::exchange(buttonCaptured_, false)) {
+    setButtonLook(false);
+    if (overButton(x, y)) Command1_Click();
+    return;
+  }
+  const std::optional<El> target = std::exchange(pressTarget_, std::nullopt);
+  // A click is a press and a release on the same element. Requiring both
+  // also keeps a photograph that appeared between them from passing the
+  // click on to the syllable it now covers.
+  if (!target || hitTest(x, y) != target) return;
+  click(*target);
+  syncTimers(now);
+}
+
+void Form1::keyPress(Key key, Millis) {
+  if (ended_) return;
+  // Command1 holds the focus from start to end, so these always reach it.
+  if (key == Key::Space || key == Key::Enter || key == Key::KeypadEnter) Command1_Click();
+}
+
+void Form1::closeRequested() { Command1_Click(); }
+
+// --- timers ---------------------------------------------------------------
+
+void Form1::syncTimers(Millis now) {
+  for (const game::WordEntry& row : game::kWords) {
+    std::optional<Millis>& d = deadline_[slot(row)];
+    if (!elements_.timerEnabled(row.blinkTimer)) {
+      d.reset();
+    } else if (!d) {
+      // A timer that already runs keeps its beat.
+      d = now + board::kTimerIntervalMs;
+    }
+  }
+}
+
+std::optional<Millis> Form1::nextDeadline() const {
+  std::optional<Millis> next;
+  for (const auto& d : deadline_) {
+    if (d && (!next || *d < *next)) next = d;
+  }
+  return next;
+}
+
+bool Form1::deliverDueTick(Millis now) {
+  if (ended_) return false;
+  std::size_t due = deadline_.size();
+  for (std::size_t i = 0; i < deadline_.size(); ++i) {
+    if (deadline_[i] && *deadline_[i] <= now && (due == deadline_.size() || *deadline_[i] < *deadline_[due])) {
+      due = i;
+    }
+  }
+  if (due == deadline_.size()) return false;
+  constexpr Millis period = board::kTimerIntervalMs;
+  Millis next = *deadline_[due] + period;
+  if (next <= now) next += ((now - next) / period + 1) * period;
+  deadline_[due] = next;
+  (this->*kTickHandlers[due])();
+  syncTimers(now);
+  return true;
+}
+
+// --- painting -------------------------------------------------------------
+
+std::vector<DrawItem> Form1::drawList() const {
+  std::vector<DrawItem> items;
+  items.reserve(board::kElementCount + 2);
+  items.push_back({DrawItem::What::BackgroundColor, El::Command1, client()});
+  items.push_back({DrawItem::What::BackgroundPicture, El::Command1, client()});
+  for (auto it = board::kLayout.rbegin(); it != board::kLayout.rend(); ++it) {
+    const board::ElementSpec& s = *it;
+    if (s.kind == Kind::Label) {
+      if (elements_.visible(s.el) && !elements_.text(s.el).empty()) {
+        items.push_back({DrawItem::What::Label, s.el, density_.pixels(s.rect)});
+      }
+    } else if (s.kind == Kind::PictureBox) {
+      if (elements_.visible(s.el)) items.push_back({DrawItem::What::PictureBox, s.el, density_.pixels(s.rect)});
+    }
+  }
+  items.push_back({DrawItem::What::Button, El::Command1, pixelRect(El::Command1)});
+  return items;
+}
+
+ButtonLook Form1::buttonLook() const { return {buttonPressedLook_, true}; }
+
+void Form1::markPainted() {
+  elements_.clearDamaged();
+  lookChanged_ = false;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "board/elements.h"
+
+#include <cassert>
+
+namespace board {
+
+Elements::Elements() {
+  for (const ElementSpec& s : kLayout) state_[index(s.el)].text = s.text;
+}
+
+// A value set to what it already holds changes nothing, so it repaints nothing.
+
+void Elements::setVisible(El e, bool visible) {
+  assert(spec(e).kind == Kind::Label || spec(e).kind == Kind::PictureBox);
+  State& s = state_[index(e)];
+  if (s.visible == visible) return;
+  s.visible = visible;
+  damaged_ = true;
+}
+
+void Elements::setText(El e, std::string_view text) {
+  assert(spec(e).kind == Kind::Label);
+  State& s = state_[index(e)];
+  if (s.text == text) return;
+  s.text = text;
+  damaged_ = damaged_ || s.visible;
+}
+
+void Elements::setTextColor(El e, Color color) {
+  assert(spec(e).kind == Kind::Label);
+  State& s = state_[index(e)];
+  if (s.color == color) return;
+  s.color = color;
+  damaged_ = damaged_ || s.visible;
+}
+
+void Elements::setTimerEnabled(El e, bool enabled) {
+  assert(spec(e).kind == Kind::Timer);
+  state_[index(e)].enabled = enabled;
+}
+
+}  // namespace board

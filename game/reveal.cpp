@@ -1,0 +1,40 @@
+#include "game/reveal.h"
+
+namespace game {
+
+using board::Elements;
+
+void starterClick(Elements& board, SharedCount& shared, const WordEntry& row) {
+  shared.phase = 1;
+  shared.counter = 1;
+  board.setTimerEnabled(row.blinkTimer, true);
+}
+
+void tick(Elements& board, SharedCount& shared, const WordEntry& row) {
+  shared.counter += 1;
+  if (shared.counter == kRevealCount) {
+    board.setTimerEnabled(row.blinkTimer, false);
+    board.setVisible(row.pictureBox, true);
+    board.setText(board::El::tree, row.wholeWord);
+    return;
+  }
+  // Five passes, an odd number: the tick ends in the colour that `phase`
+  // chose at its start, with `phase` flipped. Only the last pass is ever seen.
+  for (int pass = 0; pass < 5; ++pass) {
+    if (shared.phase == 1) {
+      for (const Syllable& s : row.syllables) board.setTextColor(s.label, board::kRed);
+      shared.phase = 2;
+    } else if (shared.phase == 2) {
+      for (const Syllable& s : row.syllables) board.setTextColor(s.label, board::kBlack);
+      shared.phase = 1;
+    }
+  }
+}
+
+void pictureClick(Elements& board, const WordEntry& row) {
+  board.setVisible(row.pictureBox, false);
+  for (const Syllable& s : row.syllables) board.setVisible(s.label, false);
+  board.setText(board::El::tree, "");
+}
+
+}  // namespace game

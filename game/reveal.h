@@ -1,0 +1,26 @@
+// The reveal cycle: what a starter click, a blink tick and a picture click do
+// to one word's elements and to the count that all words share.
+#pragma once
+
+#include <cstdint>
+
+#include "board/elements.h"
+#include "game/words.h"
+
+namespace game {
+
+// One pair for the whole board, owned by the window. Every starter click, of
+// any word, resets both; that is what makes a second blinking word overtake
+// the first.
+struct SharedCount {
+  std::int64_t counter = 0;  // only rises while a timer runs; never wraps
+  int phase = 0;             // 1: the next pass paints red; 2: black
+};
+
+inline constexpr std::int64_t kRevealCount = 11;
+
+void starterClick(board::Elements& board, SharedCount& shared, const WordEntry& row);
+void tick(board::Elements& board, SharedCount& shared, const WordEntry& row);
+void pictureClick(board::Elements& board, const WordEntry& row);
+
+}  // namespace game

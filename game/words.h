@@ -1,0 +1,35 @@
+// The seven words of the game and the board elements that carry each one.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "board/layout.h"
+
+namespace game {
+
+struct Syllable {
+  board::El label;
+  std::string_view text;
+};
+
+struct WordEntry {
+  int number;
+  std::string_view wholeWord;
+  std::span<const Syllable> syllables;  // in reading order
+  board::El starterLabel;
+  board::El pictureBox;
+  board::El blinkTimer;
+};
+
+// Rows ordered by number: word W is kWords[W - 1].
+extern const std::array<WordEntry, 7> kWords;
+
+const WordEntry& word(int number);
+
+// The row whose starter label, picture box or blink timer is `e`; nullptr for
+// any other element. Goes by element, never by text: "ЛО" is on two labels.
+const WordEntry* wordOf(board::El e);
+
+}  // namespace game

@@ -45,6 +45,9 @@ struct Driver {
   }
   int advanceBy(app::Millis ms) { return advanceTo(now + ms); }
 
+  // Forget what changed so far, to see what a following step changes.
+  void markClean() { form.markPainted(); }
+
   bool visible(board::El e) const { return form.elements().visible(e); }
   board::Color color(board::El e) const { return form.elements().textColor(e); }
   const std::string& tree() const { return form.elements().text(board::El::tree); }

@@ -1,0 +1,56 @@
+// The game's entry point: decodes the built-in pictures, opens the window,
+// runs Form_Load, shows the window and runs the event loop until the exit
+// button or the window system ends it.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/form.h"
+#include "app/paint.h"
+#include "app/shell.h"
+#include "assets/assets.h"
+#include "board/picture_layer.h"
+#include "board/pictures.h"
+
+namespace {
+
+int fail(const char* what, const char* detail) {
+  std::fprintf(stderr, "slogi: %s%s%s\n", what, detail && *detail ? ": " : "", detail ? detail : "");
+  return 1;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  // All eight pictures are decoded before anything is shown; nothing is
+  // decoded during play.
+  board::DecodedPicture background;
+  std::array<board::DecodedPicture, 7> photos;
+  const auto& stored = assets::pictures();
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    board::DecodeResult r = board::decodeJpeg(stored[i].bytes);
+    if (!r.ok()) {
+      std::fprintf(stderr, "slogi: cannot decode the built-in picture %.*s: %s\n",
+                   static_cast<int>(stored[i].file.size()), stored[i].file.data(), r.error.c_str());
+      return 1;
+    }
+    (i == 0 ? background : photos[i - 1]) = std::move(r.picture);
+  }
+
+  app::Shell shell;
+  if (const char* error = shell.open()) return fail("cannot open the game window", error);
+
+  if (TTF_Init() != 0) return fail("cannot start the text renderer", TTF_GetError());
+  int status = 0;
+  {
+    app::Form1 form(shell.density());
+    board::PictureLayer pictures(background, photos);
+    app::Painter painter(assets::font(), form.density(), pictures);
+    if (!painter.ok()) return fail("cannot load the built-in font", TTF_GetError());
+    status = shell.run(form, painter);
+  }
+  TTF_Quit();
+  return status;
+}

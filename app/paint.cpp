@@ -1,0 +1,147 @@
+#include "app/paint.h"
+
+#include "game/words.h"
+
+namespace app {
+
+using board::Color;
+using board::PixelRect;
+
+namespace {
+
+SDL_Rect sdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+Uint32 mapped(SDL_Surface* s, Color c) { return SDL_MapRGB(s->format, c.r, c.g, c.b); }
+
+void fill(SDL_Surface* s, int x, int y, int w, int h, Color c) {
+  SDL_Rect r{x, y, w, h};
+  SDL_FillRect(s, &r, mapped(s, c));
+}
+
+// Each layer is cut at the client area and, where asked, at its own rectangle.
+class Clip {
+ public:
+  Clip(SDL_Surface* s, const PixelRect& r) : s_(s) {
+    SDL_GetClipRect(s, &saved_);
+    SDL_Rect want = sdl(r);
+    SDL_Rect cut{};
+    SDL_IntersectRect(&saved_, &want, &cut);
+    SDL_SetClipRect(s, &cut);
+  }
+  ~Clip() { SDL_SetClipRect(s_, &saved_); }
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+ private:
+  SDL_Surface* s_;
+  SDL_Rect saved_{};
+};
+
+}  // namespace
+
+Painter::Painter(std::span<const unsigned char> font, const board::Density& density, board::PictureLayer& pictures)
+    : pictures_(pictures) {
+  SDL_RWops* rw = SDL_RWFromConstMem(font.data(), static_cast<int>(font.size()));
+  if (!rw) return;
+  const auto dpi = static_cast<unsigned>(density.dpi());
+  font_ = TTF_OpenFontDPIRW(rw, 1, board::kLabelEmTwips / 20, dpi, dpi);
+}
+
+Painter::~Painter() {
+  texts_.clear();
+  if (font_) TTF_CloseFont(font_);
+}
+
+SDL_Surface* Painter::text(const std::string& s, Color c) {
+  const Uint32 key = static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
+  auto [it, fresh] = texts_.try_emplace({s, key});
+  if (fresh) it->second.reset(TTF_RenderUTF8_Blended(font_, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
+  return it->second.get();
+}
+
+void drawGlyphs(SDL_Surface* target, SDL_Surface* glyphs, const PixelRect& rect) {
+  Clip clip(target, rect);
+  SDL_Rect dst{rect.x, rect.y, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, target, &dst);
+}
+
+void Painter::drawLabel(SDL_Surface* target, const Form1& form, const DrawItem& item) {
+  const board::Elements& e = form.elements();
+  if (SDL_Surface* glyphs = text(e.text(item.el), e.textColor(item.el))) drawGlyphs(target, glyphs, item.rect);
+}
+
+void Painter::drawButton(SDL_Surface* target, const PixelRect& r, ButtonLook look) {
+  constexpr Color kWhite{255, 255, 255};
+  constexpr Color kLight{223, 223, 223};
+  constexpr Color kShadow{128, 128, 128};
+  constexpr Color kDark{0, 0, 0};
+  const int x0 = r.x;
+  const int y0 = r.y;
+  const int x1 = r.x + r.w - 1;
+  const int y1 = r.y + r.h - 1;
+  fill(target, r.x, r.y, r.w, r.h, board::kTeal);
+  if (look.pressed) {
+    // Sunken: a dark frame with the shadow just inside it at the top and left.
+    fill(target, x0, y0, r.w, 1, kDark);
+    fill(target, x0, y1, r.w, 1, kDark);
+    fill(target, x0, y0, 1, r.h, kDark);
+    fill(target, x1, y0, 1, r.h, kDark);
+    fill(target, x0 + 1, y0 + 1, r.w - 2, 1, kShadow);
+    fill(target, x0 + 1, y0 + 1, 1, r.h - 2, kShadow);
+  } else {
+    // Raised: light from the top left, two steps of shadow at the bottom right.
+    fill(target, x0, y0, r.w - 1, 1, kWhite);
+    fill(target, x0, y0, 1, r.h - 1, kWhite);
+    fill(target, x0 + 1, y0 + 1, r.w - 3, 1, kLight);
+    fill(target, x0 + 1, y0 + 1, 1, r.h - 3, kLight);
+    fill(target, x0, y1, r.w, 1, kDark);
+    fill(target, x1, y0, 1, r.h, kDark);
+    fill(target, x0 + 1, y1 - 1, r.w - 2, 1, kShadow);
+    fill(target, x1 - 1, y0 + 1, 1, r.h - 2, kShadow);
+  }
+  if (look.focused) {
+    // The dotted focus rectangle, moved with the face when pressed.
+    const int shift = look.pressed ? 1 : 0;
+    const int fx0 = x0 + 3 + shift;
+    const int fy0 = y0 + 3 + shift;
+    const int fx1 = x1 - 3 + shift;
+    const int fy1 = y1 - 3 + shift;
+    for (int x = fx0; x <= fx1; x += 2) {
+      fill(target, x, fy0, 1, 1, kDark);
+      fill(target, x, fy1, 1, 1, kDark);
+    }
+    for (int y = fy0; y <= fy1; y += 2) {
+      fill(target, fx0, y, 1, 1, kDark);
+      fill(target, fx1, y, 1, 1, kDark);
+    }
+  }
+}
+
+void Painter::paint(SDL_Surface* target, const Form1& form) {
+  Clip client(target, form.client());
+  for (const DrawItem& item : form.drawList()) {
+    switch (item.what) {
+      case DrawItem::What::BackgroundColor:
+        fill(target, item.rect.x, item.rect.y, item.rect.w, item.rect.h, board::kWindowBackground);
+        break;
+      case DrawItem::What::BackgroundPicture:
+        pictures_.drawBackground(target);
+        break;
+      case DrawItem::What::Label:
+        drawLabel(target, form, item);
+        break;
+      case DrawItem::What::PictureBox:
+        pictures_.drawPhotograph(target, board::spec(item.el).word, item.rect);
+        break;
+      case DrawItem::What::Button:
+        drawButton(target, item.rect, form.buttonLook());
+        break;
+    }
+  }
+  // A cleared word's photograph can never come back.
+  for (const game::WordEntry& row : game::kWords) {
+    if (!form.elements().visible(row.starterLabel)) pictures_.release(row.number);
+  }
+}
+
+}  // namespace app

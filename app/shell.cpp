@@ -1,0 +1,116 @@
+#include "app/shell.h"
+
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+Millis clock() { return static_cast<Millis>(SDL_GetTicks64()); }
+
+Key keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Enter;
+    case SDLK_KP_ENTER: return Key::KeypadEnter;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_ESCAPE: return Key::Escape;
+    default: return Key::Other;
+  }
+}
+
+MouseButton buttonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? MouseButton::Primary : MouseButton::Other; }
+
+}  // namespace
+
+Shell::~Shell() {
+  if (cursor_) SDL_FreeCursor(cursor_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_Quit();
+}
+
+const char* Shell::open() {
+  // The board is a static picture: SDL's GPU-backed window surface only
+  // costs start-up time and memory, the X server's shared memory does not.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  videoStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing and would
+  // leave the game waiting for clicks that can never come.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
+    return "no display (set DISPLAY to an X server)";
+  }
+  const board::PixelRect client = density_.client();
+  window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.w, client.h,
+                             SDL_WINDOW_HIDDEN);
+  if (!window_) return SDL_GetError();
+  SDL_SetWindowMinimumSize(window_, client.w, client.h);
+  SDL_SetWindowMaximumSize(window_, client.w, client.h);
+  // The plain arrow everywhere, also over the syllables that react.
+  cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  if (cursor_) SDL_SetCursor(cursor_);
+  return nullptr;
+}
+
+void Shell::present(Form1& form, Painter& painter) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) {
+    failed_ = true;
+    return;
+  }
+  painter.paint(surface, form);
+  if (SDL_UpdateWindowSurface(window_) != 0) failed_ = true;
+  form.markPainted();
+}
+
+void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
+  switch (e.type) {
+    case SDL_QUIT:
+      form.closeRequested();
+      break;
+    case SDL_MOUSEMOTION:
+      form.mouseMove(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      form.mousePress(e.button.x, e.button.y, buttonOf(e.button.button), e.button.clicks, now);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      form.mouseRelease(e.button.x, e.button.y, buttonOf(e.button.button), now);
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym), now);
+      break;
+    default:
+      break;
+  }
+}
+
+int Shell::run(Form1& form, Painter& painter) {
+  form.Form_Load();
+  SDL_ShowWindow(window_);
+  present(form, painter);
+  while (!form.ended() && !failed_) {
+    // A tick that fell due goes first, one at a time, each followed by its
+    // repaint, so a burst of clicks cannot hold the blinking back.
+    if (form.deliverDueTick(clock())) {
+      if (form.needsPaint()) present(form, painter);
+      continue;
+    }
+    SDL_Event e;
+    int got = 0;
+    if (const auto deadline = form.nextDeadline()) {
+      const Millis wait = *deadline - clock();
+      got = wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e);
+    } else {
+      got = SDL_WaitEvent(&e);
+    }
+    if (!got) continue;
+    bool exposed = e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED;
+    dispatch(e, form, clock());
+    if (!form.ended() && (exposed || form.needsPaint())) present(form, painter);
+  }
+  return failed_ ? 1 : 0;
+}
+
+}  // namespace app

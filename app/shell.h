@@ -1,0 +1,42 @@
+// The thin SDL layer: the window, the event loop, timers as deadlines on the
+// one GUI thread, and presenting what the painter drew.
+#pragma once
+
+#include <SDL.h>
+
+#include "app/form.h"
+#include "app/paint.h"
+#include "board/layout.h"
+
+namespace app {
+
+class Shell {
+ public:
+  Shell() = default;
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // Connects to the display and creates the window, hidden. Returns nullptr
+  // on success, otherwise why not.
+  const char* open();
+
+  // The desktop's density, decided by open().
+  board::Density density() const { return density_; }
+
+  // Runs Form_Load, shows the window and delivers events until the form has
+  // ended. Returns the process's exit status.
+  int run(Form1& form, Painter& painter);
+
+ private:
+  void present(Form1& form, Painter& painter);
+  void dispatch(const SDL_Event& e, Form1& form, Millis now);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;
+  board::Density density_;
+  bool videoStarted_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace app

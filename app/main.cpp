@@ -40,7 +40,10 @@ int main(int, char**) {
   }
 
   app::Shell shell;
-  if (const char* error = shell.open()) return fail("cannot open the game window", error);
+  if (const char* error = shell.open()) {
+    std::fprintf(stderr, "slogi: cannot open an X display to show the game on (%s)\n", error);
+    return 1;
+  }
 
   if (TTF_Init() != 0) return fail("cannot start the text renderer", TTF_GetError());
   int status = 0;

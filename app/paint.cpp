@@ -124,18 +124,10 @@ void Painter::paint(SDL_Surface* target, const Form1& form) {
       case DrawItem::What::BackgroundColor:
         fill(target, item.rect.x, item.rect.y, item.rect.w, item.rect.h, board::kWindowBackground);
         break;
-      case DrawItem::What::BackgroundPicture:
-        pictures_.drawBackground(target);
-        break;
-      case DrawItem::What::Label:
-        drawLabel(target, form, item);
-        break;
-      case DrawItem::What::PictureBox:
-        pictures_.drawPhotograph(target, board::spec(item.el).word, item.rect);
-        break;
-      case DrawItem::What::Button:
-        drawButton(target, item.rect, form.buttonLook());
-        break;
+      case DrawItem::What::BackgroundPicture: pictures_.drawBackground(target); break;
+      case DrawItem::What::Label: drawLabel(target, form, item); break;
+      case DrawItem::What::PictureBox: pictures_.drawPhotograph(target, board::spec(item.el).word, item.rect); break;
+      case DrawItem::What::Button: drawButton(target, item.rect, form.buttonLook()); break;
     }
   }
   // A cleared word's photograph can never come back.

@@ -33,17 +33,21 @@ const char* Shell::open() {
   // The board is a static picture: SDL's GPU-backed window surface only
   // costs start-up time and memory, the X server's shared memory does not.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that also activates the window still counts: a child clicks a
+  // syllable once and expects it to blink.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // X11 only (Wayland desktops run X clients too): probing for a Wayland
+  // compositor that is not there prints noise of its own on standard error.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
   // Without a display SDL falls back to drivers that show nothing and would
   // leave the game waiting for clicks that can never come.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0)) {
-    return "no display (set DISPLAY to an X server)";
-  }
+  if (!driver || std::strcmp(driver, "x11") != 0) return "no X display to show the window on";
   const board::PixelRect client = density_.client();
-  window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.w, client.h,
-                             SDL_WINDOW_HIDDEN);
+  window_ =
+      SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.w, client.h, SDL_WINDOW_HIDDEN);
   if (!window_) return SDL_GetError();
   SDL_SetWindowMinimumSize(window_, client.w, client.h);
   SDL_SetWindowMaximumSize(window_, client.w, client.h);
@@ -66,23 +70,16 @@ void Shell::present(Form1& form, Painter& painter) {
 
 void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
   switch (e.type) {
-    case SDL_QUIT:
-      form.closeRequested();
-      break;
-    case SDL_MOUSEMOTION:
-      form.mouseMove(e.motion.x, e.motion.y);
-      break;
+    case SDL_QUIT: form.closeRequested(); break;
+    case SDL_MOUSEMOTION: form.mouseMove(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
       form.mousePress(e.button.x, e.button.y, buttonOf(e.button.button), e.button.clicks, now);
       break;
-    case SDL_MOUSEBUTTONUP:
-      form.mouseRelease(e.button.x, e.button.y, buttonOf(e.button.button), now);
-      break;
+    case SDL_MOUSEBUTTONUP: form.mouseRelease(e.button.x, e.button.y, buttonOf(e.button.button), now); break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym), now);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -12,6 +12,7 @@ enum class Kind : std::uint8_t { Label, PictureBox, PushButton, Timer };
 
 // Every element, in z-order: the enumerator's index plus one is its rank, so
 // a smaller value lies above a larger one.
+// clang-format off
 enum class El : std::uint8_t {
   Timer7, Timer6, Timer5, Timer4, Timer3, Timer2, Timer1,
   Command1,
@@ -20,6 +21,7 @@ enum class El : std::uint8_t {
   id71, id61, id51, id41, id31, id21, id11,
   id12, id72, id64, id63, id62, id52, id42, id33, id32, id22,
 };
+// clang-format on
 inline constexpr std::size_t kElementCount = 33;
 
 constexpr std::size_t index(El e) { return static_cast<std::size_t>(e); }
@@ -90,12 +92,14 @@ inline constexpr std::array<ElementSpec, kElementCount> kLayout{{
 
 constexpr const ElementSpec& spec(El e) { return kLayout[index(e)]; }
 
-static_assert([] {
-  for (std::size_t i = 0; i < kLayout.size(); ++i) {
-    if (index(kLayout[i].el) != i) return false;
-  }
-  return true;
-}(), "the table must be in rank order");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        if (index(kLayout[i].el) != i) return false;
+      }
+      return true;
+    }(),
+    "the table must be in rank order");
 
 // A rectangle in screen pixels.
 struct PixelRect {
@@ -103,9 +107,7 @@ struct PixelRect {
   int y = 0;
   int w = 0;
   int h = 0;
-  constexpr bool contains(int px, int py) const {
-    return px >= x && py >= y && px < x + w && py < y + h;
-  }
+  constexpr bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
   friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
@@ -127,9 +129,7 @@ struct Density {
   constexpr PixelRect pixels(const TwipRect& r) const {
     return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
   }
-  constexpr PixelRect client() const {
-    return {0, 0, pixels(kClientWidthTwips), pixels(kClientHeightTwips)};
-  }
+  constexpr PixelRect client() const { return {0, 0, pixels(kClientWidthTwips), pixels(kClientHeightTwips)}; }
   constexpr int labelEmPixels() const { return pixels(kLabelEmTwips); }
   // Dots per inch: 1440 twips make an inch.
   constexpr int dpi() const { return 1440 / twipsPerPixel; }

@@ -6,8 +6,8 @@ namespace {
 
 // A surface that borrows the decoded pixels, without copying them.
 SurfacePtr view(const DecodedPicture& p) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.width, p.height,
-                                                       24, p.width * 3, SDL_PIXELFORMAT_RGB24));
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.width, p.height, 24,
+                                                       p.width * 3, SDL_PIXELFORMAT_RGB24));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr std::array<Syllable, 4> kWord6{syl(El::id61), syl(El::id62), syl(El::i
 constexpr std::array<Syllable, 2> kWord7{syl(El::id71), syl(El::id72)};
 
 template <std::size_t N>
-constexpr WordEntry row(int number, std::string_view whole, const std::array<Syllable, N>& syllables,
-                        El picture, El timer) {
+constexpr WordEntry row(int number, std::string_view whole, const std::array<Syllable, N>& syllables, El picture,
+                        El timer) {
   return {number, whole, syllables, syllables.front().label, picture, timer};
 }
 

@@ -1,10 +1,10 @@
 // The layout table against the board as it is meant to be, row by row.
+#include "board/layout.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "board/layout.h"
 
 namespace {
 

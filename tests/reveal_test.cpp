@@ -50,8 +50,8 @@ TEST(Reveal, OneWordAloneBlinksNineTimesAndRevealsOnTheTenthTick) {
     board::Color labels;
   };
   const Step kSteps[] = {
-      {2, 2, kRed}, {3, 1, kBlack}, {4, 2, kRed}, {5, 1, kBlack}, {6, 2, kRed},
-      {7, 1, kBlack}, {8, 2, kRed}, {9, 1, kBlack}, {10, 2, kRed}, {11, 2, kRed},
+      {2, 2, kRed},   {3, 1, kBlack}, {4, 2, kRed},   {5, 1, kBlack}, {6, 2, kRed},
+      {7, 1, kBlack}, {8, 2, kRed},   {9, 1, kBlack}, {10, 2, kRed},  {11, 2, kRed},
   };
   for (const WordEntry& row : game::kWords) {
     SCOPED_TRACE(row.wholeWord);
@@ -105,9 +105,9 @@ TEST(Reveal, ASecondWordOvertakesTheFirst) {
     bool bRevealed;
   };
   const Step kSteps[] = {
-      {1200, 2, kRed, kBlack, false},   {1300, 3, kRed, kBlack, false},  {1500, 4, kRed, kBlack, false},
-      {1600, 5, kRed, kBlack, false},   {1800, 6, kRed, kBlack, false},  {1900, 7, kRed, kBlack, false},
-      {2100, 8, kRed, kBlack, false},   {2200, 9, kRed, kBlack, false},  {2400, 10, kRed, kBlack, false},
+      {1200, 2, kRed, kBlack, false},   {1300, 3, kRed, kBlack, false},   {1500, 4, kRed, kBlack, false},
+      {1600, 5, kRed, kBlack, false},   {1800, 6, kRed, kBlack, false},   {1900, 7, kRed, kBlack, false},
+      {2100, 8, kRed, kBlack, false},   {2200, 9, kRed, kBlack, false},   {2400, 10, kRed, kBlack, false},
       {2500, 11, kRed, kBlack, true},   {2700, 12, kBlack, kBlack, true}, {3000, 13, kRed, kBlack, true},
       {3300, 14, kBlack, kBlack, true},
   };

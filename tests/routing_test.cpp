@@ -18,8 +18,7 @@ enum class Board { Start, Word3Cleared, Img6Shown, Img1Shown };
 // Brings a fresh board into the state, by clicks and ticks only.
 void prepare(Driver& d, Board b) {
   switch (b) {
-    case Board::Start:
-      break;
+    case Board::Start: break;
     case Board::Word3Cleared:
       d.click(El::id31);
       d.advanceBy(3000);

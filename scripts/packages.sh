@@ -1,0 +1,22 @@
+# Installs the Debian packages that are missing, with sudo when not root.
+# Sourced by the scripts beside it: ensure_packages NAME...
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != "installed" ]; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "installing: ${missing[*]}" >&2
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# What building the game needs.
+BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev fonts-liberation2)
+# What the tests need on top: GoogleTest, Xlib with XTest, an X server.
+TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb)

@@ -1,0 +1,170 @@
+// The real executable in a real X server, driven with XTest input.
+// gtest first: Xlib's macros (None, Bool, Status) would break its templates.
+#include <gtest/gtest.h>
+// clang-format off
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+// clang-format on
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "game/words.h"
+#include "x_session.h"
+
+namespace {
+
+using board::Color;
+using board::El;
+using board::PixelRect;
+using onscreen::eventually;
+using onscreen::Session;
+using namespace std::chrono_literals;
+
+PixelRect rectOf(El e) {
+  const board::Density d;
+  return intersect(d.pixels(board::spec(e).rect), d.client());
+}
+
+int countIf(const std::vector<Color>& px, bool (*pred)(Color)) {
+  return static_cast<int>(std::count_if(px.begin(), px.end(), pred));
+}
+bool dark(Color c) { return c.r < 70 && c.g < 70 && c.b < 70; }
+bool red(Color c) { return c.r > 190 && c.g < 70 && c.b < 70; }
+
+bool endedWithZero(Session& s) {
+  const auto st = s.game().waitExit(3s);
+  return st && WIFEXITED(*st) && WEXITSTATUS(*st) == 0;
+}
+
+TEST(OnScreen, WindowHasItsSizeTitleAndFixedSize) {
+  Session s;
+  XWindowAttributes wa;
+  ASSERT_TRUE(XGetWindowAttributes(s.screen().dpy(), s.window(), &wa));
+  EXPECT_EQ(wa.width, 816);
+  EXPECT_EQ(wa.height, 590);
+  EXPECT_EQ(s.screen().title(s.window()), "   ");
+  XSizeHints hints{};
+  long supplied = 0;
+  ASSERT_TRUE(XGetWMNormalHints(s.screen().dpy(), s.window(), &hints, &supplied));
+  ASSERT_TRUE(hints.flags & PMinSize);
+  ASSERT_TRUE(hints.flags & PMaxSize);
+  EXPECT_EQ(hints.min_width, 816);
+  EXPECT_EQ(hints.max_width, 816);
+  EXPECT_EQ(hints.min_height, 590);
+  EXPECT_EQ(hints.max_height, 590);
+  // Centred on the 1024 x 768 screen.
+  EXPECT_EQ(s.originX(), (1024 - 816) / 2);
+  EXPECT_EQ(s.originY(), (768 - 590) / 2);
+}
+
+TEST(OnScreen, SeventeenSyllablesAreDrawnWhereTheTablePutsThem) {
+  Session s;
+  for (const auto& spec : board::kLayout) {
+    if (spec.syllable == 0) continue;
+    const auto px = s.grab(rectOf(spec.el));
+    EXPECT_GT(countIf(px, dark), 150) << spec.name;
+    EXPECT_EQ(countIf(px, red), 0) << spec.name;
+  }
+  // Nothing in the caption's rectangle but the sky (its last row is id52's).
+  const auto caption = s.grab({8, 8, 377, 56});
+  EXPECT_EQ(countIf(caption, dark), 0);
+}
+
+TEST(OnScreen, EveryWayOfEndingEndsAtOnceWithStatusZero) {
+  struct Way {
+    const char* what;
+    void (*act)(Session&);
+  };
+  const Way ways[] = {
+      {"Enter", [](Session& s) { s.screen().key(s.window(), XK_Return); }},
+      {"keypad Enter", [](Session& s) { s.screen().key(s.window(), XK_KP_Enter); }},
+      {"Space", [](Session& s) { s.screen().key(s.window(), XK_space); }},
+      {"a click on the button", [](Session& s) { s.click(792, 568); }},
+      {"closing through the window system", [](Session& s) { s.screen().requestClose(s.window()); }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    Session s;
+    w.act(s);
+    EXPECT_TRUE(endedWithZero(s)) << s.game().errors();
+  }
+}
+
+TEST(OnScreen, OtherKeysAndAPressDraggedOffTheButtonDoNotEnd) {
+  Session s;
+  s.screen().key(s.window(), XK_Tab);
+  s.screen().key(s.window(), XK_Escape);
+  s.moveTo(792, 568);
+  s.screen().press();
+  // Drawn pressed while held: the top-left edge is no longer lit.
+  EXPECT_TRUE(eventually([&] { return s.grab({784, 560, 1, 1})[0] == Color{0, 0, 0}; }, 2s));
+  s.moveTo(700, 500);
+  s.screen().release();
+  std::this_thread::sleep_for(600ms);
+  EXPECT_TRUE(s.game().alive());
+  EXPECT_EQ(s.grab({784, 560, 1, 1})[0], (Color{255, 255, 255}));
+  s.screen().key(s.window(), XK_Return);
+  EXPECT_TRUE(endedWithZero(s));
+}
+
+TEST(OnScreen, AClickOnASyllableWithoutAHandlerChangesNothing) {
+  Session s;
+  const PixelRect all{0, 0, 816, 590};
+  const auto before = s.grab(all);
+  s.clickEl(El::id12);
+  std::this_thread::sleep_for(800ms);
+  s.moveTo(2, 2);
+  EXPECT_TRUE(s.grab(all) == before);
+}
+
+TEST(OnScreen, FindingAndClearingTheAwl) {
+  Session s;
+  const auto t0 = onscreen::Clock::now();
+  s.clickEl(El::id11);
+  s.moveTo(300, 500);  // keep the pointer off the labels
+  const auto redNow = [&] {
+    return countIf(s.grab(rectOf(El::id11)), red) > 150 && countIf(s.grab(rectOf(El::id12)), red) > 150;
+  };
+  const auto blackNow = [&] {
+    return countIf(s.grab(rectOf(El::id11)), dark) > 150 && countIf(s.grab(rectOf(El::id11)), red) == 0;
+  };
+  ASSERT_TRUE(eventually(redNow, 1500ms)) << "red about 300 ms after the click";
+  ASSERT_TRUE(eventually(blackNow, 1500ms)) << "then black";
+  ASSERT_TRUE(eventually(redNow, 1500ms)) << "then red again";
+  // The reveal: the tree caption shows the word over a photograph, and the
+  // syllables' places no longer show them.
+  const auto revealed = [&] {
+    return countIf(s.grab(rectOf(El::id11)), red) == 0 && countIf(s.grab({8, 8, 377, 57}), dark) > 300;
+  };
+  ASSERT_TRUE(eventually(revealed, 4s));
+  const auto elapsed = onscreen::Clock::now() - t0;
+  EXPECT_GT(elapsed, 2500ms);
+  EXPECT_LT(elapsed, 4500ms);
+  const auto photo = s.grab(rectOf(El::id11));
+
+  s.click(400, 300);
+  s.moveTo(2, 2);
+  // Word 1 is gone: where its syllables were, only the sky; others are back.
+  ASSERT_TRUE(eventually([&] { return countIf(s.grab({8, 8, 377, 57}), dark) == 0; }, 2s));
+  EXPECT_TRUE(eventually([&] { return countIf(s.grab(rectOf(El::id21)), dark) > 150; }, 2s));
+  EXPECT_EQ(countIf(s.grab(rectOf(El::id11)), dark), 0);
+  EXPECT_EQ(countIf(s.grab(rectOf(El::id12)), dark), 0);
+  EXPECT_EQ(countIf(s.grab(rectOf(El::id12)), red), 0);
+  EXPECT_NE(s.grab(rectOf(El::id11)), photo);
+  EXPECT_TRUE(s.game().alive());
+}
+
+TEST(OnScreen, WithoutADisplayItSaysSoAndFails) {
+  onscreen::Game game("");
+  const auto st = game.waitExit(10s);
+  ASSERT_TRUE(st) << "it must not wait for a display that never comes";
+  EXPECT_TRUE(WIFEXITED(*st));
+  EXPECT_NE(WEXITSTATUS(*st), 0);
+  const std::string err = game.errors();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("display"), std::string::npos) << err;
+}
+
+}  // namespace

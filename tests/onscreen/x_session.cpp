@@ -1,0 +1,266 @@
+#include "x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#ifndef SLOGI_EXE
+#error "SLOGI_EXE must name the game executable"
+#endif
+
+namespace onscreen {
+
+// --- Xvfb -------------------------------------------------------------------
+
+Xvfb::Xvfb() {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe");
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(fds[0]);
+    const int devnull = open("/dev/null", O_RDWR);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c = 0;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb did not start (is the package xvfb installed?)");
+  display_ = ":" + number;
+}
+
+Xvfb::~Xvfb() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+// --- Game -------------------------------------------------------------------
+
+Game::Game(const std::string& display, std::vector<std::string> args) {
+  char tmpl[] = "/tmp/slogi-stderr-XXXXXX";
+  const int err = mkstemp(tmpl);
+  if (err < 0) throw std::runtime_error("mkstemp");
+  errFile_ = tmpl;
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(err, 2);
+    if (display.empty()) {
+      unsetenv("DISPLAY");
+      unsetenv("WAYLAND_DISPLAY");
+    } else {
+      setenv("DISPLAY", display.c_str(), 1);
+    }
+    std::vector<char*> argv{const_cast<char*>(SLOGI_EXE)};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(SLOGI_EXE, argv.data());
+    _exit(127);
+  }
+  close(err);
+}
+
+Game::~Game() {
+  if (!status_ && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::remove(errFile_.c_str());
+}
+
+std::optional<int> Game::waitExit(std::chrono::milliseconds timeout) {
+  eventually(
+      [&] {
+        if (status_) return true;
+        int st = 0;
+        if (waitpid(pid_, &st, WNOHANG) == pid_) status_ = st;
+        return status_.has_value();
+      },
+      timeout);
+  return status_;
+}
+
+bool Game::alive() { return !waitExit(0ms); }
+
+std::string Game::errors() const {
+  std::ifstream in(errFile_);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// --- Screen -----------------------------------------------------------------
+
+Screen::Screen(const std::string& display) {
+  dpy_ = XOpenDisplay(display.c_str());
+  if (!dpy_) throw std::runtime_error("cannot connect to " + display);
+}
+
+Screen::~Screen() {
+  if (dpy_) XCloseDisplay(dpy_);
+}
+
+Window Screen::waitForWindow(pid_t pid, std::chrono::milliseconds timeout) {
+  const Atom netWmPid = XInternAtom(dpy_, "_NET_WM_PID", False);
+  Window found = 0;
+  eventually(
+      [&] {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n)) return false;
+        for (unsigned i = 0; i < n && !found; ++i) {
+          Atom type = 0;
+          int format = 0;
+          unsigned long items = 0;
+          unsigned long after = 0;
+          unsigned char* data = nullptr;
+          if (XGetWindowProperty(dpy_, children[i], netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                 &data) == Success &&
+              data) {
+            if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
+              XWindowAttributes wa;
+              if (XGetWindowAttributes(dpy_, children[i], &wa) && wa.map_state == IsViewable) found = children[i];
+            }
+            XFree(data);
+          }
+        }
+        if (children) XFree(children);
+        return found != 0;
+      },
+      timeout);
+  return found;
+}
+
+void Screen::origin(Window w, int& x, int& y) {
+  Window child = 0;
+  XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child);
+}
+
+std::vector<board::Color> Screen::grab(int x, int y, int w, int h) {
+  std::vector<board::Color> out;
+  XImage* img = XGetImage(dpy_, DefaultRootWindow(dpy_), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                          AllPlanes, ZPixmap);
+  if (!img) return out;
+  out.reserve(static_cast<std::size_t>(w * h));
+  for (int j = 0; j < h; ++j) {
+    for (int i = 0; i < w; ++i) {
+      const unsigned long p = XGetPixel(img, i, j);
+      out.push_back({static_cast<std::uint8_t>((p & img->red_mask) >> 16),
+                     static_cast<std::uint8_t>((p & img->green_mask) >> 8),
+                     static_cast<std::uint8_t>(p & img->blue_mask)});
+    }
+  }
+  XDestroyImage(img);
+  return out;
+}
+
+board::Color Screen::pixel(int x, int y) { return grab(x, y, 1, 1).at(0); }
+
+void Screen::move(int x, int y) {
+  XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void Screen::press() {
+  XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void Screen::release() {
+  XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void Screen::click(int x, int y) {
+  move(x, y);
+  press();
+  release();
+}
+
+void Screen::key(Window w, unsigned long keysym) {
+  // No window manager gives the focus here: the test does.
+  XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
+  const KeyCode code = XKeysymToKeycode(dpy_, keysym);
+  XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+  XSync(dpy_, False);
+}
+
+void Screen::requestClose(Window w) {
+  // What a window manager sends when the user closes a window.
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy_, w, False, NoEventMask, &e);
+  XSync(dpy_, False);
+}
+
+std::string Screen::title(Window w) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom name = XInternAtom(dpy_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(dpy_, "UTF8_STRING", False);
+  std::string out;
+  if (XGetWindowProperty(dpy_, w, name, 0, 1024, False, utf8, &type, &format, &items, &after, &data) == Success &&
+      data) {
+    out.assign(reinterpret_cast<char*>(data), items);
+    XFree(data);
+  }
+  return out;
+}
+
+// --- Session ----------------------------------------------------------------
+
+std::unique_ptr<Xvfb>& Session::shared() {
+  static std::unique_ptr<Xvfb> x = std::make_unique<Xvfb>();
+  return x;
+}
+
+Session::Session() {
+  screen_ = std::make_unique<Screen>(xvfb_->display());
+  // Park the pointer away from where the window will be.
+  screen_->move(2, 2);
+  game_ = std::make_unique<Game>(xvfb_->display());
+  window_ = screen_->waitForWindow(game_->pid());
+  if (!window_) throw std::runtime_error("the game's window did not appear: " + game_->errors());
+  screen_->origin(window_, ox_, oy_);
+  // The first frame is on screen once the button's teal face is.
+  if (!eventually([&] { return screen_->pixel(ox_ + 792, oy_ + 568) == board::kTeal; }, 5s)) {
+    throw std::runtime_error("the game's first frame did not appear");
+  }
+}
+
+void Session::clickEl(board::El e) {
+  const board::Density d;
+  const board::PixelRect r = intersect(d.pixels(board::spec(e).rect), d.client());
+  click(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+}  // namespace onscreen

@@ -1,0 +1,133 @@
+// Runs the real game under a private Xvfb and drives it with real X input
+// events (XTest), reading the screen's pixels back.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/elements.h"
+#include "board/layout.h"
+
+namespace onscreen {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// An X server of our own, started with -displayfd so that it picks a free
+// display number. Stopped when destroyed.
+class Xvfb {
+ public:
+  Xvfb();
+  ~Xvfb();
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+  const std::string& display() const { return display_; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// One run of the game executable, its standard error kept in a file.
+class Game {
+ public:
+  // Starts the game on `display`; no display at all when `display` is empty.
+  explicit Game(const std::string& display, std::vector<std::string> args = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // The exit status once the process has ended within `timeout`: the status
+  // as waitpid() gives it.
+  std::optional<int> waitExit(std::chrono::milliseconds timeout);
+  bool alive();
+  std::string errors() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  std::string errFile_;
+};
+
+// A client connection for looking at the screen and sending input.
+class Screen {
+ public:
+  explicit Screen(const std::string& display);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  Display* dpy() const { return dpy_; }
+
+  // The viewable top-level window of this process, waited for.
+  Window waitForWindow(pid_t pid, std::chrono::milliseconds timeout = 10s);
+  // The client area's top-left corner on the screen.
+  void origin(Window w, int& x, int& y);
+
+  // Screen pixels of a rectangle, row by row.
+  std::vector<board::Color> grab(int x, int y, int w, int h);
+  board::Color pixel(int x, int y);
+
+  void move(int x, int y);
+  void press();
+  void release();
+  void click(int x, int y);
+  void key(Window w, unsigned long keysym);
+  void requestClose(Window w);
+  std::string title(Window w);
+
+ private:
+  Display* dpy_ = nullptr;
+};
+
+// The game on its own X server, its window found: coordinates in the
+// helpers below are client-area pixels.
+class Session {
+ public:
+  Session();
+  Xvfb& x() { return *xvfb_; }
+  Screen& screen() { return *screen_; }
+  Game& game() { return *game_; }
+  Window window() const { return window_; }
+
+  void click(int x, int y) { screen_->click(ox_ + x, oy_ + y); }
+  void clickEl(board::El e);
+  void moveTo(int x, int y) { screen_->move(ox_ + x, oy_ + y); }
+  std::vector<board::Color> grab(const board::PixelRect& r) { return screen_->grab(ox_ + r.x, oy_ + r.y, r.w, r.h); }
+  int originX() const { return ox_; }
+  int originY() const { return oy_; }
+
+ private:
+  static std::unique_ptr<Xvfb>& shared();
+  std::unique_ptr<Xvfb>& xvfb_ = shared();
+  std::unique_ptr<Screen> screen_;
+  std::unique_ptr<Game> game_;
+  Window window_ = 0;
+  int ox_ = 0;
+  int oy_ = 0;
+};
+
+// Waits, checking every few milliseconds, until `ok` holds or time is up.
+template <typename F>
+bool eventually(F ok, std::chrono::milliseconds timeout) {
+  const auto end = Clock::now() + timeout;
+  while (Clock::now() < end) {
+    if (ok()) return true;
+    struct timespec ts {
+      0, 5'000'000
+    };
+    nanosleep(&ts, nullptr);
+  }
+  return ok();
+}
+
+}  // namespace onscreen

@@ -55,7 +55,9 @@ Xvfb::~Xvfb() {
 
 // --- Game -------------------------------------------------------------------
 
-Game::Game(const std::string& display, std::vector<std::string> args) {
+const std::string kGameExe = SLOGI_EXE;
+
+Game::Game(const std::string& display, std::vector<std::string> args, const std::string& exe) {
   char tmpl[] = "/tmp/slogi-stderr-XXXXXX";
   const int err = mkstemp(tmpl);
   if (err < 0) throw std::runtime_error("mkstemp");
@@ -69,10 +71,10 @@ Game::Game(const std::string& display, std::vector<std::string> args) {
     } else {
       setenv("DISPLAY", display.c_str(), 1);
     }
-    std::vector<char*> argv{const_cast<char*>(SLOGI_EXE)};
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(SLOGI_EXE, argv.data());
+    execvp(exe.c_str(), argv.data());
     _exit(127);
   }
   close(err);

@@ -36,11 +36,14 @@ class Xvfb {
   std::string display_;
 };
 
+extern const std::string kGameExe;
+
 // One run of the game executable, its standard error kept in a file.
 class Game {
  public:
-  // Starts the game on `display`; no display at all when `display` is empty.
-  explicit Game(const std::string& display, std::vector<std::string> args = {});
+  // Starts `exe` (the game unless told otherwise) on `display`; with no
+  // display at all when `display` is empty.
+  explicit Game(const std::string& display, std::vector<std::string> args = {}, const std::string& exe = kGameExe);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -1,0 +1,311 @@
+// Measures the game from outside, the way a player meets it, next to peers
+// where there is one: start-up against feh, decoding against djpeg, memory,
+// CPU at rest and while blinking, and the blink period read off the screen.
+// Prints one table; asserts nothing.
+#include <X11/keysym.h>
+#include <sys/wait.h>
+#include <turbojpeg.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assets/assets.h"
+#include "board/pictures.h"
+#include "x_session.h"
+
+namespace {
+
+using board::Color;
+using board::El;
+using onscreen::Clock;
+using onscreen::eventually;
+using onscreen::Game;
+using onscreen::Screen;
+using onscreen::Xvfb;
+using namespace std::chrono_literals;
+
+constexpr int kRuns = 15;
+// The game's window is centred on the 1024 x 768 screen.
+constexpr int kOx = (1024 - 816) / 2;
+constexpr int kOy = (768 - 590) / 2;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool near(Color a, Color b, int tol) {
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// CPU time of every thread of a process, in nanoseconds.
+double cpuNs(pid_t pid) {
+  double total = 0;
+  const std::string dir = "/proc/" + std::to_string(pid) + "/task/";
+  for (int tid = pid; tid < pid + 64; ++tid) {  // the game's threads start just after it
+    std::ifstream in(dir + std::to_string(tid) + "/schedstat");
+    double run = 0;
+    if (in >> run) total += run;
+  }
+  return total;
+}
+
+long statusKb(pid_t pid, const char* field) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size() + 1));
+  }
+  return -1;
+}
+
+struct Bench {
+  Xvfb x;
+  Screen screen{x.display()};
+  std::string assetsDir;
+
+  Color at(int px, int py) { return screen.pixel(kOx + px, kOy + py); }
+
+  // Starts the game and waits for its first complete frame: the button is
+  // painted last, so its teal face means the frame is whole.
+  std::unique_ptr<Game> start(double* firstFrameMs = nullptr) {
+    const auto t0 = Clock::now();
+    auto g = std::make_unique<Game>(x.display());
+    if (!eventually([&] { return at(792, 568) == board::kTeal; }, 10s)) {
+      std::fprintf(stderr, "the game's first frame did not come: %s\n", g->errors().c_str());
+      std::exit(1);
+    }
+    if (firstFrameMs) *firstFrameMs = ms(Clock::now() - t0);
+    return g;
+  }
+
+  void stop(std::unique_ptr<Game>& g) {
+    const Window w = screen.waitForWindow(g->pid(), 2s);
+    if (w) screen.key(w, XK_Return);
+    g->waitExit(2s);
+    g.reset();
+    std::this_thread::sleep_for(100ms);  // let the server take the window away
+  }
+
+  void click(El e) {
+    const board::Density d;
+    const auto r = intersect(d.pixels(board::spec(e).rect), d.client());
+    screen.click(kOx + r.x + r.w / 2, kOy + r.y + r.h / 2);
+    screen.move(kOx + 300, kOy + 520);
+  }
+
+  double feh() {
+    board::DecodeResult sky = board::decodeJpeg(assets::pictures()[0].bytes);
+    const auto& p = sky.picture;
+    auto expect = [&](int px, int py) {
+      const std::size_t i = (static_cast<std::size_t>(py) * p.width + px) * 3;
+      return Color{p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]};
+    };
+    std::vector<double> runs;
+    for (int i = 0; i < kRuns; ++i) {
+      const auto t0 = Clock::now();
+      Game g(x.display(), {"--geometry", "816x590+104+89", "--borderless", assetsDir + "/Form1.jpg"}, "feh");
+      // Two points of the picture, far apart, both showing.
+      const bool shown = eventually(
+          [&] { return near(at(400, 300), expect(400, 300), 8) && near(at(790, 560), expect(790, 560), 8); }, 10s);
+      if (!shown) return -1;
+      runs.push_back(ms(Clock::now() - t0));
+    }
+    std::this_thread::sleep_for(100ms);
+    return median(runs);
+  }
+
+  double firstFrame() {
+    std::vector<double> runs;
+    for (int i = 0; i < kRuns; ++i) {
+      double t = 0;
+      auto g = start(&t);
+      runs.push_back(t);
+      stop(g);
+    }
+    return median(runs);
+  }
+
+  // Decoding the eight built-in pictures in the game's own code.
+  double decodeOurs() {
+    std::vector<double> runs;
+    for (int i = 0; i < 30; ++i) {
+      const auto t0 = Clock::now();
+      for (const auto& pic : assets::pictures()) {
+        if (!board::decodeJpeg(pic.bytes).ok()) return -1;
+      }
+      runs.push_back(ms(Clock::now() - t0));
+    }
+    return median(runs);
+  }
+
+  // djpeg on the same eight files, one process each, less what starting a
+  // djpeg process costs (measured on an 8 x 8 picture).
+  std::pair<double, double> decodeDjpeg() {
+    const char* names[] = {"Form1", "Img1", "Img2", "Img3", "Img4", "Img5", "Img6", "Img7"};
+    auto run = [&](const std::string& file) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        execlp("djpeg", "djpeg", "-outfile", "/dev/null", file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      int st = 0;
+      waitpid(pid, &st, 0);
+      return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    };
+    // An 8 x 8 picture costs djpeg next to nothing but starting up.
+    char tiny[] = "/tmp/slogi-bench-XXXXXX";
+    const int fd = mkstemp(tiny);
+    {
+      tjhandle tj = tjInitCompress();
+      unsigned char pixels[8 * 8 * 3] = {};
+      unsigned char* jpeg = nullptr;
+      unsigned long size = 0;
+      const bool ok = tjCompress2(tj, pixels, 8, 0, 8, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0) == 0 &&
+                      write(fd, jpeg, size) == static_cast<ssize_t>(size);
+      tjFree(jpeg);
+      tjDestroy(tj);
+      close(fd);
+      if (!ok) return {-1, -1};
+    }
+    std::vector<double> all;
+    std::vector<double> floor;
+    for (int i = 0; i < 30; ++i) {
+      auto t0 = Clock::now();
+      for (const char* n : names) {
+        if (!run(assetsDir + "/" + n + ".jpg")) return {-1, -1};
+      }
+      all.push_back(ms(Clock::now() - t0));
+      t0 = Clock::now();
+      for (int k = 0; k < 8; ++k) run(tiny);
+      floor.push_back(ms(Clock::now() - t0));
+    }
+    std::remove(tiny);
+    return {median(all), median(floor)};
+  }
+
+  struct Resources {
+    double peakMb, idleCpuMs, blinkCpuMs;
+  };
+  Resources resources() {
+    auto g = start();
+    const pid_t pid = g->pid();
+    std::this_thread::sleep_for(500ms);
+    double c0 = cpuNs(pid);
+    std::this_thread::sleep_for(10s);
+    const double idle = (cpuNs(pid) - c0) / 1e6;
+    // Two words blinking: a click on either starter every second keeps the
+    // shared count from ever reaching the reveal.
+    click(El::id11);
+    click(El::id21);
+    c0 = cpuNs(pid);
+    for (int i = 0; i < 10; ++i) {
+      std::this_thread::sleep_for(1s);
+      click(i % 2 ? El::id21 : El::id11);
+    }
+    const double blink = (cpuNs(pid) - c0) / 1e6;
+    // Every photograph once, for the peak.
+    for (El starter : {El::id11, El::id21, El::id31, El::id41, El::id51, El::id61, El::id71}) {
+      click(starter);
+      std::this_thread::sleep_for(3300ms);
+      screen.click(kOx + 400, kOy + 300);
+      screen.move(kOx + 300, kOy + 520);
+      std::this_thread::sleep_for(600ms);  // past the double-click time
+    }
+    const double peak = static_cast<double>(statusKb(pid, "VmHWM")) / 1024.0;
+    stop(g);
+    return {peak, idle, blink};
+  }
+
+  struct Blink {
+    std::vector<double> changes;  // ms after the click's release
+  };
+  Blink blink() {
+    auto g = start();
+    // A pixel on a stroke of "Ш".
+    int px = -1;
+    int py = -1;
+    for (int y = 232; y < 289 && px < 0; ++y) {
+      for (int cx = 104; cx < 193 && px < 0; ++cx) {
+        const Color c = at(cx, y);
+        if (c.r < 20 && c.g < 20 && c.b < 20) {
+          px = cx;
+          py = y;
+        }
+      }
+    }
+    Blink b;
+    screen.move(kOx + 110, kOy + 270);
+    screen.press();
+    screen.release();
+    const auto t0 = Clock::now();
+    auto state = [&] {
+      const Color c = at(px, py);
+      if (c.r > 200 && c.g < 40 && c.b < 40) return 'r';
+      if (c.r < 40 && c.g < 40 && c.b < 40) return 'k';
+      return 'p';  // the photograph
+    };
+    char last = state();
+    while (Clock::now() - t0 < 4s) {
+      const char s = state();
+      if (s != last) {
+        b.changes.push_back(ms(Clock::now() - t0));
+        last = s;
+        if (s == 'p') break;
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+    stop(g);
+    return b;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Bench b;
+  b.assetsDir = argc > 1 ? argv[1] : "assets";
+  std::printf("measuring (Xvfb %s, %d runs where a median is taken)...\n", b.x.display().c_str(), kRuns);
+  std::fflush(stdout);
+  const double feh = b.feh();
+  const double ours = b.firstFrame();
+  const double decode = b.decodeOurs();
+  const auto [djpeg, djpegStart] = b.decodeDjpeg();
+  const auto res = b.resources();
+  const auto blink = b.blink();
+
+  std::printf("\n| measure | slogi | peer | ratio | goal |\n|---|---|---|---|---|\n");
+  std::printf("| exec to first complete frame (median) | %.1f ms | feh %.1f ms | %.2f | <= 1.0 x feh, < 100 ms |\n",
+              ours, feh, ours / feh);
+  const double djpegDecode = djpeg - djpegStart;
+  std::printf(
+      "| decoding the 8 pictures (median) | %.1f ms | djpeg %.1f ms (%.1f ms, less %.1f ms of process "
+      "start-up) | %.2f | <= 1.2 x djpeg |\n",
+      decode, djpegDecode, djpeg, djpegStart, decode / djpegDecode);
+  std::printf("| peak resident memory (every photograph shown once) | %.1f MB | | | < 40 MB |\n", res.peakMb);
+  std::printf("| CPU over 10 s idle | %.2f ms | | | 0 ms |\n", res.idleCpuMs);
+  std::printf("| CPU over 10 s, two words blinking | %.1f ms (%.2f %%) | | | < 1 %% |\n", res.blinkCpuMs,
+              res.blinkCpuMs / 100.0);
+  if (blink.changes.size() >= 2) {
+    std::vector<double> periods;
+    for (std::size_t i = 1; i < blink.changes.size(); ++i) periods.push_back(blink.changes[i] - blink.changes[i - 1]);
+    const auto [lo, hi] = std::minmax_element(periods.begin(), periods.end());
+    std::printf("| first colour change after the click | %.1f ms | | | 300 ms |\n", blink.changes.front());
+    std::printf("| blink period, min to max over %zu | %.1f to %.1f ms | | | 300 +- 5 ms |\n", periods.size(), *lo,
+                *hi);
+    std::printf("| reveal after the click | %.1f ms | | | 3000 +- 20 ms |\n", blink.changes.back());
+  } else {
+    std::printf("| blink | not seen | | | |\n");
+  }
+  return 0;
+}

@@ -26,18 +26,8 @@ int fail(const char* what, const char* detail) {
 int main(int, char**) {
   // All eight pictures are decoded before anything is shown; nothing is
   // decoded during play.
-  board::DecodedPicture background;
-  std::array<board::DecodedPicture, 7> photos;
-  const auto& stored = assets::pictures();
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    board::DecodeResult r = board::decodeJpeg(stored[i].bytes);
-    if (!r.ok()) {
-      std::fprintf(stderr, "slogi: cannot decode the built-in picture %.*s: %s\n",
-                   static_cast<int>(stored[i].file.size()), stored[i].file.data(), r.error.c_str());
-      return 1;
-    }
-    (i == 0 ? background : photos[i - 1]) = std::move(r.picture);
-  }
+  const board::Pictures pictures = board::decodeAll(assets::pictures());
+  if (!pictures.error.empty()) return fail(pictures.error.c_str(), nullptr);
 
   app::Shell shell;
   if (const char* error = shell.open()) {
@@ -49,8 +39,8 @@ int main(int, char**) {
   int status = 0;
   {
     app::Form1 form(shell.density());
-    board::PictureLayer pictures(background, photos);
-    app::Painter painter(assets::font(), form.density(), pictures);
+    board::PictureLayer layer(pictures.background, pictures.photos);
+    app::Painter painter(assets::font(), form.density(), layer);
     if (!painter.ok()) return fail("cannot load the built-in font", TTF_GetError());
     status = shell.run(form, painter);
   }

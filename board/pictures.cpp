@@ -34,4 +34,17 @@ DecodeResult decodeJpeg(std::span<const unsigned char> bytes) {
   return result;
 }
 
+Pictures decodeAll(std::span<const StoredPicture, 8> stored) {
+  Pictures out;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    DecodeResult r = decodeJpeg(stored[i].bytes);
+    if (!r.ok()) {
+      out.error = "cannot decode the built-in picture " + std::string(stored[i].file) + ": " + r.error;
+      return out;
+    }
+    (i == 0 ? out.background : out.photos[i - 1]) = std::move(r.picture);
+  }
+  return out;
+}
+
 }  // namespace board

@@ -1,9 +1,11 @@
 // Decoding of the built-in JPEG pictures, once, at start-up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace board {
@@ -25,5 +27,20 @@ struct DecodeResult {
 // intervals. Metadata segments (Exif and its thumbnail, XMP, comments, ICC
 // profiles) are skipped: no colour profile or orientation is applied.
 DecodeResult decodeJpeg(std::span<const unsigned char> bytes);
+
+// One JPEG file built into the program.
+struct StoredPicture {
+  std::string_view file;  // the asset it was built from, for messages
+  std::span<const unsigned char> bytes;
+};
+
+struct Pictures {
+  DecodedPicture background;
+  std::array<DecodedPicture, 7> photos;  // word W's is photos[W - 1]
+  std::string error;                     // names the picture that failed
+};
+
+// Decodes the sky and the seven photographs, in this order, all up front.
+Pictures decodeAll(std::span<const StoredPicture, 8> stored);
 
 }  // namespace board

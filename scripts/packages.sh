@@ -18,5 +18,6 @@ ensure_packages() {
 
 # What building the game needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev fonts-liberation2)
-# What the tests need on top: GoogleTest, Xlib with XTest, an X server.
-TEST_PACKAGES=(googletest libgtest-dev libx11-dev libxtst-dev xvfb)
+# What the tests need on top: GoogleTest, libjpeg to write fixtures, Xlib
+# with XTest, an X server.
+TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb)

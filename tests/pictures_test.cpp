@@ -1,0 +1,269 @@
+// The committed pictures' encoding, and the decoder on fixtures made here.
+#include <gtest/gtest.h>
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "board/pictures.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+int be16(const Bytes& b, std::size_t i) { return b.at(i) << 8 | b.at(i + 1); }
+
+// What the marker segments of a JPEG file say, up to its end-of-image marker.
+struct Header {
+  bool jfif = false;
+  int densityUnits = -1, xDensity = 0, yDensity = 0;
+  int sof = -1;  // 0xC0 baseline, 0xC2 progressive, ...
+  int precision = 0, width = 0, height = 0, components = 0;
+  int lumaH = 0, lumaV = 0;  // sampling factors of the first component
+  bool chromaOneByOne = true;
+  bool huffmanTables = false;
+  int restartInterval = 0;
+  bool endsAtEoi = false;
+};
+
+std::optional<Header> parse(const Bytes& b) {
+  if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  Header h;
+  std::size_t i = 2;
+  bool first = true;
+  while (i + 2 <= b.size()) {
+    if (b[i] != 0xFF) return std::nullopt;
+    const int marker = b[i + 1];
+    if (marker == 0xD9) {
+      h.endsAtEoi = i + 2 == b.size();
+      return h;
+    }
+    const int len = be16(b, i + 2);
+    const std::size_t seg = i + 4;
+    if (marker == 0xE0 && first &&
+        std::string(b.begin() + static_cast<long>(seg), b.begin() + static_cast<long>(seg) + 5) ==
+            std::string("JFIF\0", 5)) {
+      h.jfif = true;
+      h.densityUnits = b.at(seg + 7);
+      h.xDensity = be16(b, seg + 8);
+      h.yDensity = be16(b, seg + 10);
+    }
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      h.sof = marker;
+      h.precision = b.at(seg);
+      h.height = be16(b, seg + 1);
+      h.width = be16(b, seg + 3);
+      h.components = b.at(seg + 5);
+      h.lumaH = b.at(seg + 7) >> 4;
+      h.lumaV = b.at(seg + 7) & 15;
+      for (int c = 1; c < h.components; ++c) h.chromaOneByOne = h.chromaOneByOne && b.at(seg + 7 + 3 * c) == 0x11;
+    }
+    if (marker == 0xC4) h.huffmanTables = true;
+    if (marker == 0xDD) h.restartInterval = be16(b, seg);
+    first = false;
+    i += 2 + static_cast<std::size_t>(len);
+    if (marker == 0xDA) {
+      // Entropy-coded data runs to the next marker that is not a stuffed
+      // zero or a restart marker.
+      while (i + 1 < b.size() && !(b[i] == 0xFF && b[i + 1] != 0 && (b[i + 1] < 0xD0 || b[i + 1] > 0xD7))) ++i;
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(Pictures, CommittedFilesAreEncodedAsIntended) {
+  struct Row {
+    const char* file;
+    int width, height;
+    int sof;
+    int lumaH, lumaV;  // 2x2: 4:2:0, 2x1: 4:2:2, 1x1: 4:4:4
+    bool restarts;
+  };
+  const Row rows[] = {
+      {"Form1.jpg", 824, 604, 0xC0, 2, 2, false}, {"Img1.jpg", 400, 400, 0xC0, 1, 1, false},
+      {"Img2.jpg", 640, 707, 0xC0, 2, 1, false},  {"Img3.jpg", 300, 197, 0xC0, 2, 2, false},
+      {"Img4.jpg", 800, 600, 0xC0, 2, 2, false},  {"Img5.jpg", 800, 435, 0xC2, 2, 2, false},
+      {"Img6.jpg", 800, 547, 0xC2, 2, 1, false},  {"Img7.jpg", 800, 533, 0xC0, 2, 2, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.file);
+    const auto h = parse(readFile(std::string(SLOGI_ASSETS_DIR) + "/" + r.file));
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->jfif);
+    EXPECT_EQ(h->sof, r.sof);
+    EXPECT_EQ(h->precision, 8);
+    EXPECT_EQ(h->components, 3);
+    EXPECT_EQ(h->width, r.width);
+    EXPECT_EQ(h->height, r.height);
+    EXPECT_EQ(h->lumaH, r.lumaH);
+    EXPECT_EQ(h->lumaV, r.lumaV);
+    EXPECT_TRUE(h->chromaOneByOne);
+    EXPECT_TRUE(h->huffmanTables);
+    EXPECT_EQ(h->restartInterval > 0, r.restarts);
+    EXPECT_TRUE(h->endsAtEoi) << "nothing after the end-of-image marker";
+    if (std::string(r.file) == "Form1.jpg") {
+      EXPECT_EQ(h->densityUnits, 1) << "dots per inch";
+      EXPECT_EQ(h->xDensity, 96);
+      EXPECT_EQ(h->yDensity, 96);
+    }
+  }
+}
+
+TEST(Pictures, BuiltInPicturesDecodeToTheirSizes) {
+  const board::Pictures p = board::decodeAll(assets::pictures());
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.background.width, 824);
+  EXPECT_EQ(p.background.height, 604);
+  const int sizes[7][2] = {{400, 400}, {640, 707}, {300, 197}, {800, 600}, {800, 435}, {800, 547}, {800, 533}};
+  std::size_t pixels = 824 * 604;
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].width, sizes[i][0]);
+    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].height, sizes[i][1]);
+    pixels += static_cast<std::size_t>(sizes[i][0] * sizes[i][1]);
+    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].rgb.size(),
+              static_cast<std::size_t>(sizes[i][0] * sizes[i][1] * 3));
+  }
+  EXPECT_EQ(pixels, 2'861'276u);
+}
+
+// --- fixtures ---------------------------------------------------------------
+
+struct Encoding {
+  bool progressive = false;
+  int restartRows = 0;
+  int h = 2, v = 2;  // luma sampling
+};
+
+Bytes encode(int w, int h, const Encoding& e) {
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(w * h * 3));
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &rgb[static_cast<std::size_t>((y * w + x) * 3)];
+      p[0] = static_cast<unsigned char>(x * 255 / w);
+      p[1] = static_cast<unsigned char>(y * 255 / h);
+      p[2] = static_cast<unsigned char>((x ^ y) & 0xFF);
+    }
+  }
+  jpeg_compress_struct c{};
+  jpeg_error_mgr err{};
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = static_cast<JDIMENSION>(w);
+  c.image_height = static_cast<JDIMENSION>(h);
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, 90, TRUE);
+  c.comp_info[0].h_samp_factor = e.h;
+  c.comp_info[0].v_samp_factor = e.v;
+  if (e.progressive) jpeg_simple_progression(&c);
+  c.restart_in_rows = e.restartRows;
+  jpeg_start_compress(&c, TRUE);
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW row = &rgb[static_cast<std::size_t>(c.next_scanline) * static_cast<std::size_t>(w) * 3];
+    jpeg_write_scanlines(&c, &row, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  Bytes bytes(out, out + size);
+  free(out);
+  return bytes;
+}
+
+// An Exif block whose IFD1 points at a JPEG thumbnail, as cameras write it.
+Bytes withExifThumbnail(const Bytes& jpeg, const Bytes& thumb) {
+  Bytes tiff = {'I',  'I',  42, 0, 8, 0, 0, 0,               // little-endian, IFD0 at 8
+                0,    0,    14, 0, 0, 0,                     // IFD0: no entries, IFD1 at 14
+                2,    0,                                     // IFD1: two entries
+                0x01, 0x02, 4,  0, 1, 0, 0, 0, 44, 0, 0, 0,  // JPEGInterchangeFormat = 44
+                0x02, 0x02, 4,  0, 1, 0, 0, 0, 0,  0, 0, 0,  // JPEGInterchangeFormatLength
+                0,    0,    0,  0};                          // no further IFD
+  const auto n = static_cast<std::uint32_t>(thumb.size());
+  for (int k = 0; k < 4; ++k) tiff[36 + static_cast<std::size_t>(k)] = static_cast<unsigned char>(n >> (8 * k));
+  tiff.insert(tiff.end(), thumb.begin(), thumb.end());
+  Bytes app1 = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+  app1.insert(app1.end(), tiff.begin(), tiff.end());
+  const std::size_t len = app1.size() - 2;
+  app1[2] = static_cast<unsigned char>(len >> 8);
+  app1[3] = static_cast<unsigned char>(len & 0xFF);
+  // Right after the JFIF segment, where cameras put it.
+  const std::size_t afterApp0 = 4 + static_cast<std::size_t>(be16(jpeg, 4));
+  Bytes out(jpeg.begin(), jpeg.begin() + static_cast<long>(afterApp0));
+  out.insert(out.end(), app1.begin(), app1.end());
+  out.insert(out.end(), jpeg.begin() + static_cast<long>(afterApp0), jpeg.end());
+  return out;
+}
+
+TEST(Decoder, FixturesDecodeToTheSamePixelsAsTheirBaseline) {
+  struct Case {
+    const char* what;
+    Encoding encoding;
+  };
+  const Case cases[] = {
+      {"progressive", {true, 0, 2, 2}},
+      {"restart intervals", {false, 1, 2, 2}},
+      {"progressive 4:2:2 with restarts", {true, 2, 2, 1}},
+      {"4:4:4", {false, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Encoding plain = c.encoding;
+    plain.progressive = false;
+    plain.restartRows = 0;
+    const board::DecodeResult ref = board::decodeJpeg(encode(97, 61, plain));
+    const Bytes bytes = encode(97, 61, c.encoding);
+    const auto h = parse(bytes);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->sof, c.encoding.progressive ? 0xC2 : 0xC0);
+    EXPECT_EQ(h->restartInterval > 0, c.encoding.restartRows > 0);
+    const board::DecodeResult r = board::decodeJpeg(bytes);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.picture.width, 97);
+    EXPECT_EQ(r.picture.height, 61);
+    EXPECT_EQ(r.picture.rgb, ref.picture.rgb);
+  }
+}
+
+TEST(Decoder, AThumbnailInTheMetadataNeitherEndsNorSizesThePicture) {
+  const Bytes main = encode(120, 90, {});
+  const Bytes withThumb = withExifThumbnail(main, encode(16, 12, {}));
+  ASSERT_GT(withThumb.size(), main.size());
+  const board::DecodeResult plain = board::decodeJpeg(main);
+  const board::DecodeResult r = board::decodeJpeg(withThumb);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.picture.width, 120);
+  EXPECT_EQ(r.picture.height, 90);
+  EXPECT_EQ(r.picture.rgb, plain.picture.rgb);
+}
+
+TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {
+  const Bytes good = encode(64, 48, {});
+  const Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+  const Bytes garbage(500, 0x5A);
+  const Bytes empty;
+  for (const Bytes* b : {&truncated, &garbage, &empty}) {
+    EXPECT_FALSE(board::decodeJpeg(*b).ok());
+  }
+  std::array<board::StoredPicture, 8> stored;
+  for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = {"good.jpg", good};
+  stored[5] = {"Img5.jpg", truncated};
+  const board::Pictures p = board::decodeAll(stored);
+  EXPECT_NE(p.error.find("Img5.jpg"), std::string::npos) << p.error;
+}
+
+}  // namespace

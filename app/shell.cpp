@@ -1,6 +1,14 @@
 #include "app/shell.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include <cstring>
+#include <vector>
+
+#include "app/density.h"
+#include "assets/assets.h"
+#include "board/icon.h"
 
 namespace app {
 
@@ -18,6 +26,12 @@ Key keyOf(SDL_Keycode k) {
     default: return Key::Other;
   }
 }
+
+// Xlib's own handler ends the process on any protocol error. The errors that
+// reach it here are late replies about a window already gone, as when SDL's
+// second connection wakes a window that the exit has just destroyed: nothing
+// the game can act on, and no reason to turn a clean exit into a failure.
+int ignoreProtocolError(Display*, XErrorEvent*) { return 0; }
 
 MouseButton buttonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? MouseButton::Primary : MouseButton::Other; }
 
@@ -39,22 +53,53 @@ const char* Shell::open() {
   // X11 only (Wayland desktops run X clients too): probing for a Wayland
   // compositor that is not there prints noise of its own on standard error.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Before SDL_Init: SDL keeps the handler it finds and puts it back as it
+  // closes its connections, which is just when such late errors arrive.
+  XSetErrorHandler(ignoreProtocolError);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
   // Without a display SDL falls back to drivers that show nothing and would
   // leave the game waiting for clicks that can never come.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "x11") != 0) return "no X display to show the window on";
-  const board::PixelRect client = density_.client();
-  window_ =
-      SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, client.w, client.h, SDL_WINDOW_HIDDEN);
+  // The game takes clicks and two keys, never text.
+  SDL_StopTextInput();
+  window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1, SDL_WINDOW_HIDDEN);
   if (!window_) return SDL_GetError();
+  // The layout follows the desktop's logical density where the desktop
+  // states one (Xft.dpi); otherwise 96 dpi, 15 twips a pixel.
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+    if (const char* resources = XResourceManagerString(wm.info.x11.display)) {
+      if (const auto dpi = xftDpi(resources)) density_ = densityForDpi(*dpi);
+    }
+  }
+  const board::PixelRect client = density_.client();
+  SDL_SetWindowSize(window_, client.w, client.h);
   SDL_SetWindowMinimumSize(window_, client.w, client.h);
   SDL_SetWindowMaximumSize(window_, client.w, client.h);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  setIcon();
   // The plain arrow everywhere, also over the syllables that react.
   cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   if (cursor_) SDL_SetCursor(cursor_);
   return nullptr;
+}
+
+void Shell::setIcon() {
+  // The 16-colour 32 x 32 image: the richest of the three.
+  std::vector<board::IconImage> images = board::readIcon(assets::icon());
+  for (board::IconImage& img : images) {
+    if (img.width != 32 || img.bitCount != 4) continue;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      SDL_SetWindowIcon(window_, s);  // copies the pixels
+      SDL_FreeSurface(s);
+    }
+    return;
+  }
 }
 
 void Shell::present(Form1& form, Painter& painter) {

@@ -29,6 +29,7 @@ class Shell {
   int run(Form1& form, Painter& painter);
 
  private:
+  void setIcon();
   void present(Form1& form, Painter& painter);
   void dispatch(const SDL_Event& e, Form1& form, Millis now);
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+
+#include "app/density.h"
 
 namespace {
 
@@ -94,6 +97,32 @@ TEST(Layout, DensityScalesTheClientAndTheEm) {
     EXPECT_EQ(d.client(), (board::PixelRect{0, 0, c.width, c.height}));
     EXPECT_EQ(d.labelEmPixels(), c.em);
     EXPECT_EQ(d.dpi(), c.dpi);
+  }
+}
+
+TEST(Layout, TheDesktopsLogicalDensityComesFromXftDpi) {
+  struct Case {
+    const char* resources;
+    std::optional<double> dpi;
+  };
+  const Case cases[] = {
+      {"Xft.dpi:\t120\n", 120.0},
+      {"Xcursor.size:\t24\nXft.dpi:\t96\nXft.antialias:\t1\n", 96.0},
+      {"Xft.dpi: 144.5", 144.5},
+      {"Xft.dpi:\t96\nXft.dpi:\t192\n", 192.0},
+      {"Xft.dpix:\t120\n*Xft.dpi:\t120\n", std::nullopt},
+      {"Xft.dpi:\tlots\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::xftDpi(c.resources), c.dpi) << c.resources;
+
+  struct Scale {
+    double dpi;
+    int twipsPerPixel;
+  };
+  for (const Scale s :
+       {Scale{96, 15}, Scale{120, 12}, Scale{144, 10}, Scale{192, 8}, Scale{72, 20}, Scale{1, 30}, Scale{100000, 3}}) {
+    EXPECT_EQ(app::densityForDpi(s.dpi).twipsPerPixel, s.twipsPerPixel) << s.dpi;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "board/icon.h"
 #include "board/pictures.h"
 
 namespace {
@@ -264,6 +265,71 @@ TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {
   stored[5] = {"Img5.jpg", truncated};
   const board::Pictures p = board::decodeAll(stored);
   EXPECT_NE(p.error.find("Img5.jpg"), std::string::npos) << p.error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Icon, ThreeImagesWithTheirMasksShowingASlantedWindow) {
+  const std::vector<board::IconImage> icon = board::readIcon(assets::icon());
+  ASSERT_EQ(icon.size(), 3u);
+  struct Want {
+    int size, bits;
+    std::size_t bytes;
+  };
+  const Want want[] = {{32, 1, 304}, {32, 4, 744}, {16, 4, 296}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const board::IconImage& img = icon[i];
+    EXPECT_EQ(img.width, want[i].size);
+    EXPECT_EQ(img.height, want[i].size);
+    EXPECT_EQ(img.bitCount, want[i].bits);
+    EXPECT_EQ(img.bytes, want[i].bytes);
+    auto at = [&](int x, int y) { return &img.rgba[static_cast<std::size_t>((y * img.width + x) * 4)]; };
+    EXPECT_EQ(at(0, 0)[3], 0) << "the corners are transparent";
+    EXPECT_EQ(at(img.width - 1, img.height - 1)[3], 0);
+    int cyan = 0, white = 0, other = 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const std::uint8_t* p = at(x, y);
+        if (p[3] == 0) continue;
+        if (p[0] == 0 && p[1] == 255 && p[2] == 255) {
+          ++cyan;
+        } else if (p[0] == 255 && p[1] == 255 && p[2] == 255) {
+          ++white;
+        } else if (!(p[0] == p[1] && p[1] == p[2])) {
+          ++other;  // black, greys and white are the only other colours
+        }
+      }
+    }
+    EXPECT_EQ(cyan > 0, want[i].bits == 4) << "a cyan title band in the coloured images";
+    EXPECT_GT(white, img.width * img.height / 5) << "a white sheet";
+    EXPECT_EQ(other, 0);
+  }
+  // The window's left edge runs from row 6 to row 23, its right edge from
+  // row 10 to row 26.
+  const board::IconImage& big = icon[1];
+  auto opaque = [&](int x, int y) { return big.rgba[static_cast<std::size_t>((y * 32 + x) * 4 + 3)] == 255; };
+  int leftTop = -1, leftBottom = -1;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (opaque(x, y)) {
+        if (leftTop < 0) leftTop = y;
+        leftBottom = y;
+      }
+    }
+  }
+  EXPECT_EQ(leftTop, 6);
+  EXPECT_EQ(leftBottom, 23);
+}
+
+TEST(Icon, WhatIsNotAnIconGivesNothing) {
+  const std::vector<unsigned char> junk(100, 7);
+  EXPECT_TRUE(board::readIcon(junk).empty());
+  std::vector<unsigned char> cut(assets::icon().begin(), assets::icon().end());
+  cut.resize(cut.size() - 40);
+  EXPECT_TRUE(board::readIcon(cut).empty());
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST(OnScreen, WindowHasItsSizeTitleAndFixedSize) {
   EXPECT_EQ(hints.max_width, 816);
   EXPECT_EQ(hints.min_height, 590);
   EXPECT_EQ(hints.max_height, 590);
+  EXPECT_EQ(s.screen().iconSize(s.window()), (std::pair<long, long>{32, 32}));
   // Centred on the 1024 x 768 screen.
   EXPECT_EQ(s.originX(), (1024 - 816) / 2);
   EXPECT_EQ(s.originY(), (768 - 590) / 2);
@@ -154,6 +155,30 @@ TEST(OnScreen, FindingAndClearingTheAwl) {
   EXPECT_EQ(countIf(s.grab(rectOf(El::id12)), red), 0);
   EXPECT_NE(s.grab(rectOf(El::id11)), photo);
   EXPECT_TRUE(s.game().alive());
+}
+
+TEST(OnScreen, TheLayoutFollowsTheDesktopsDensity) {
+  // A desktop at 120 dpi says so in its resource database.
+  onscreen::Screen root(Session::sharedDisplay());
+  root.setResources("Xcursor.size:\t24\nXft.dpi:\t120\n");
+  struct Reset {
+    onscreen::Screen& r;
+    ~Reset() { r.setResources(""); }
+  } reset{root};
+  const board::Density d{12};
+  Session s(d);
+  XWindowAttributes wa;
+  ASSERT_TRUE(XGetWindowAttributes(s.screen().dpy(), s.window(), &wa));
+  EXPECT_EQ(wa.width, 1020);
+  EXPECT_EQ(wa.height, 737);
+  // The sky keeps its size; the window's own colour shows beyond it.
+  EXPECT_EQ(s.grab({900, 300, 1, 1})[0], board::kWindowBackground);
+  EXPECT_NE(s.grab({800, 300, 1, 1})[0], board::kWindowBackground);
+  // Syllables at a 60-pixel em, where the layout puts them at this density.
+  const PixelRect shi = intersect(d.pixels(board::spec(El::id11).rect), d.client());
+  EXPECT_GT(countIf(s.grab(shi), dark), 250);
+  s.clickEl(El::id11);
+  EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), red) > 250; }, 2s));
 }
 
 TEST(OnScreen, WithoutADisplayItSaysSoAndFails) {

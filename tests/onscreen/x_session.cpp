@@ -238,6 +238,33 @@ std::string Screen::title(Window w) {
   return out;
 }
 
+std::pair<long, long> Screen::iconSize(Window w) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::pair<long, long> size{0, 0};
+  const Atom icon = XInternAtom(dpy_, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(dpy_, w, icon, 0, 2, False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+      data) {
+    if (items == 2) size = {reinterpret_cast<long*>(data)[0], reinterpret_cast<long*>(data)[1]};
+    XFree(data);
+  }
+  return size;
+}
+
+void Screen::setResources(const std::string& text) {
+  const Window root = DefaultRootWindow(dpy_);
+  if (text.empty()) {
+    XDeleteProperty(dpy_, root, XA_RESOURCE_MANAGER);
+  } else {
+    XChangeProperty(dpy_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  }
+  XSync(dpy_, False);
+}
+
 // --- Session ----------------------------------------------------------------
 
 std::unique_ptr<Xvfb>& Session::shared() {
@@ -245,7 +272,7 @@ std::unique_ptr<Xvfb>& Session::shared() {
   return x;
 }
 
-Session::Session() {
+Session::Session(board::Density density) : density_(density) {
   screen_ = std::make_unique<Screen>(xvfb_->display());
   // Park the pointer away from where the window will be.
   screen_->move(2, 2);
@@ -254,14 +281,16 @@ Session::Session() {
   if (!window_) throw std::runtime_error("the game's window did not appear: " + game_->errors());
   screen_->origin(window_, ox_, oy_);
   // The first frame is on screen once the button's teal face is.
-  if (!eventually([&] { return screen_->pixel(ox_ + 792, oy_ + 568) == board::kTeal; }, 5s)) {
+  const board::PixelRect button = density_.pixels(board::spec(board::El::Command1).rect);
+  const int bx = ox_ + button.x + button.w / 2;
+  const int by = oy_ + button.y + button.h / 2;
+  if (!eventually([&] { return screen_->pixel(bx, by) == board::kTeal; }, 5s)) {
     throw std::runtime_error("the game's first frame did not appear");
   }
 }
 
 void Session::clickEl(board::El e) {
-  const board::Density d;
-  const board::PixelRect r = intersect(d.pixels(board::spec(e).rect), d.client());
+  const board::PixelRect r = intersect(density_.pixels(board::spec(e).rect), density_.client());
   click(r.x + r.w / 2, r.y + r.h / 2);
 }
 

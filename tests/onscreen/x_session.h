@@ -87,6 +87,11 @@ class Screen {
   void key(Window w, unsigned long keysym);
   void requestClose(Window w);
   std::string title(Window w);
+  // The width and height of the first image in the window's _NET_WM_ICON.
+  std::pair<long, long> iconSize(Window w);
+  // Sets the X resource database on the root window, as xrdb does; an empty
+  // text removes it.
+  void setResources(const std::string& text);
 
  private:
   Display* dpy_ = nullptr;
@@ -96,8 +101,11 @@ class Screen {
 // helpers below are client-area pixels.
 class Session {
  public:
-  Session();
+  // `density`: what the game is expected to lay its window out at.
+  explicit Session(board::Density density = {});
   Xvfb& x() { return *xvfb_; }
+  // The display of the X server that every session of this process uses.
+  static const std::string& sharedDisplay() { return shared()->display(); }
   Screen& screen() { return *screen_; }
   Game& game() { return *game_; }
   Window window() const { return window_; }
@@ -114,6 +122,7 @@ class Session {
   std::unique_ptr<Xvfb>& xvfb_ = shared();
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<Game> game_;
+  board::Density density_;
   Window window_ = 0;
   int ox_ = 0;
   int oy_ = 0;

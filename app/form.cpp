@@ -176,22 +176,22 @@ std::optional<Millis> Form1::nextDeadline() const {
   return next;
 }
 
-bool Form1::deliverDueTick(Millis now) {
-  if (ended_) return false;
+std::optional<El> Form1::deliverDueTick(Millis now) {
+  if (ended_) return std::nullopt;
   std::size_t due = deadline_.size();
   for (std::size_t i = 0; i < deadline_.size(); ++i) {
     if (deadline_[i] && *deadline_[i] <= now && (due == deadline_.size() || *deadline_[i] < *deadline_[due])) {
       due = i;
     }
   }
-  if (due == deadline_.size()) return false;
+  if (due == deadline_.size()) return std::nullopt;
   constexpr Millis period = board::kTimerIntervalMs;
   Millis next = *deadline_[due] + period;
   if (next <= now) next += ((now - next) / period + 1) * period;
   deadline_[due] = next;
   (this->*kTickHandlers[due])();
   syncTimers(now);
-  return true;
+  return game::kWords[due].blinkTimer;
 }
 
 // --- painting -------------------------------------------------------------

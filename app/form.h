@@ -52,10 +52,10 @@ class Form1 {
   // until nextDeadline() or the next input, whichever comes first.
   std::optional<Millis> nextDeadline() const;
   // Delivers the earliest tick that is due at `now`, if any, and returns
-  // whether it did. Ticks due at the same moment go by word number, Timer1
+  // the timer that ticked. Ticks due at the same moment go by word number, Timer1
   // first. A timer that fell behind by several periods ticks once and then
   // keeps to its original beat.
-  bool deliverDueTick(Millis now);
+  std::optional<board::El> deliverDueTick(Millis now);
 
   bool ended() const { return ended_; }
 

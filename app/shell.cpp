@@ -3,6 +3,9 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -33,6 +36,16 @@ Key keyOf(SDL_Keycode k) {
 // the game can act on, and no reason to turn a clean exit into a failure.
 int ignoreProtocolError(Display*, XErrorEvent*) { return 0; }
 
+// The X server went away (it was stopped, or the connection broke). Xlib
+// would print several lines and exit; this says it in one and exits at once,
+// since there is no window left to draw in and nothing to save.
+int connectionLost(Display*) {
+  static const char kMessage[] = "slogi: lost the connection to the X display; the game ends\n";
+  const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  (void)written;
+  std::_Exit(2);
+}
+
 MouseButton buttonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? MouseButton::Primary : MouseButton::Other; }
 
 }  // namespace
@@ -56,6 +69,7 @@ const char* Shell::open() {
   // Before SDL_Init: SDL keeps the handler it finds and puts it back as it
   // closes its connections, which is just when such late errors arrive.
   XSetErrorHandler(ignoreProtocolError);
+  XSetIOErrorHandler(connectionLost);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   videoStarted_ = true;
   // Without a display SDL falls back to drivers that show nothing and would

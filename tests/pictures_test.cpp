@@ -327,8 +327,8 @@ TEST(Icon, ThreeImagesWithTheirMasksShowingASlantedWindow) {
 TEST(Icon, WhatIsNotAnIconGivesNothing) {
   const std::vector<unsigned char> junk(100, 7);
   EXPECT_TRUE(board::readIcon(junk).empty());
-  std::vector<unsigned char> cut(assets::icon().begin(), assets::icon().end());
-  cut.resize(cut.size() - 40);
+  const auto icon = assets::icon();
+  const std::vector<unsigned char> cut(icon.begin(), icon.begin() + static_cast<long>(icon.size() - 40));
   EXPECT_TRUE(board::readIcon(cut).empty());
 }
 

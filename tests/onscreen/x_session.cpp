@@ -48,8 +48,16 @@ Xvfb::Xvfb() {
 
 Xvfb::~Xvfb() {
   if (pid_ > 0) {
-    kill(pid_, SIGTERM);
+    ::kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+  }
+}
+
+void Xvfb::kill() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
 }
 
@@ -101,6 +109,15 @@ std::optional<int> Game::waitExit(std::chrono::milliseconds timeout) {
 }
 
 bool Game::alive() { return !waitExit(0ms); }
+
+long Game::residentKb() const {
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
 
 std::string Game::errors() const {
   std::ifstream in(errFile_);
@@ -197,6 +214,15 @@ void Screen::click(int x, int y) {
   move(x, y);
   press();
   release();
+}
+
+void Screen::burst(int x, int y, int clicks) {
+  XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
+  for (int i = 0; i < clicks; ++i) {
+    XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+  }
+  XFlush(dpy_);
 }
 
 void Screen::key(Window w, unsigned long keysym) {

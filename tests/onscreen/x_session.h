@@ -29,7 +29,8 @@ class Xvfb {
   Xvfb(const Xvfb&) = delete;
   Xvfb& operator=(const Xvfb&) = delete;
   const std::string& display() const { return display_; }
-  pid_t pid() const { return pid_; }
+  // Kills the server outright, as a crash would.
+  void kill();
 
  private:
   pid_t pid_ = -1;
@@ -54,6 +55,8 @@ class Game {
   std::optional<int> waitExit(std::chrono::milliseconds timeout);
   bool alive();
   std::string errors() const;
+  // From /proc: resident memory now, in kB.
+  long residentKb() const;
 
  private:
   pid_t pid_ = -1;
@@ -84,6 +87,8 @@ class Screen {
   void press();
   void release();
   void click(int x, int y);
+  // Many clicks at one point, sent together and flushed once.
+  void burst(int x, int y, int clicks);
   void key(Window w, unsigned long keysym);
   void requestClose(Window w);
   std::string title(Window w);

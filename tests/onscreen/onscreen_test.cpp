@@ -5,11 +5,14 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 // clang-format on
+#include <SDL.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <thread>
 
+#include "assets/assets.h"
+#include "board/picture_layer.h"
 #include "game/words.h"
 #include "x_session.h"
 
@@ -179,6 +182,43 @@ TEST(OnScreen, TheLayoutFollowsTheDesktopsDensity) {
   EXPECT_GT(countIf(s.grab(shi), dark), 250);
   s.clickEl(El::id11);
   EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), red) > 250; }, 2s));
+}
+
+TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
+  // What the screen should show: the built-in photograph of "ПАССАТИЖИ",
+  // stretched to Img6's box as the game stretches it.
+  const board::Pictures pictures = board::decodeAll(assets::pictures());
+  ASSERT_EQ(pictures.error, "");
+  board::PictureLayer layer(pictures.background, pictures.photos);
+  board::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 816, 590, 32, SDL_PIXELFORMAT_XRGB8888));
+  const board::Density d;
+  layer.drawPhotograph(expected.get(), 6, d.pixels(board::spec(El::Img6).rect));
+  auto want = [&](int x, int y) {
+    Uint32 v = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
+    Color c;
+    SDL_GetRGB(v, expected->format, &c.r, &c.g, &c.b);
+    return c;
+  };
+
+  Session s;
+  s.clickEl(El::id61);
+  s.moveTo(700, 30);
+  const std::pair<int, int> points[] = {{400, 300}, {100, 500}, {700, 100}, {813, 589}, {500, 80}, {20, 300}};
+  const auto showing = [&] {
+    for (const auto& [x, y] : points) {
+      if (s.grab({x, y, 1, 1})[0] != want(x, y)) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(eventually(showing, 5s));
+  // The word in the corner, over the photograph.
+  EXPECT_GT(countIf(s.grab({8, 8, 377, 57}), dark), 400);
+  // The button on top.
+  EXPECT_EQ(s.grab({792, 568, 1, 1})[0], board::kTeal);
+  // The strip at the right edge still shows the sky, not the photograph.
+  const board::DecodedPicture& sky = pictures.background;
+  const std::size_t i = (300u * static_cast<std::size_t>(sky.width) + 815u) * 3;
+  EXPECT_EQ(s.grab({815, 300, 1, 1})[0], (Color{sky.rgb[i], sky.rgb[i + 1], sky.rgb[i + 2]}));
 }
 
 TEST(OnScreen, WithoutADisplayItSaysSoAndFails) {

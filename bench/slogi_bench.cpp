@@ -98,8 +98,7 @@ struct Bench {
   }
 
   void click(El e) {
-    const board::Density d;
-    const auto r = intersect(d.pixels(board::spec(e).rect), d.client());
+    const auto r = onscreen::rectOf(e);
     screen.click(kOx + r.x + r.w / 2, kOy + r.y + r.h / 2);
     screen.move(kOx + 300, kOy + 520);
   }

@@ -18,13 +18,9 @@ namespace {
 using board::El;
 using board::PixelRect;
 using onscreen::Clock;
+using onscreen::rectOf;
 using onscreen::Session;
 using namespace std::chrono_literals;
-
-PixelRect rectOf(El e) {
-  const board::Density d;
-  return intersect(d.pixels(board::spec(e).rect), d.client());
-}
 
 TEST(Monkey, TwoMinutesOfRandomClicksThenEnter) {
   const char* replay = std::getenv("SLOGI_MONKEY_SEED");

@@ -22,13 +22,9 @@ using board::Color;
 using board::El;
 using board::PixelRect;
 using onscreen::eventually;
+using onscreen::rectOf;
 using onscreen::Session;
 using namespace std::chrono_literals;
-
-PixelRect rectOf(El e) {
-  const board::Density d;
-  return intersect(d.pixels(board::spec(e).rect), d.client());
-}
 
 int countIf(const std::vector<Color>& px, bool (*pred)(Color)) {
   return static_cast<int>(std::count_if(px.begin(), px.end(), pred));
@@ -178,7 +174,7 @@ TEST(OnScreen, TheLayoutFollowsTheDesktopsDensity) {
   EXPECT_EQ(s.grab({900, 300, 1, 1})[0], board::kWindowBackground);
   EXPECT_NE(s.grab({800, 300, 1, 1})[0], board::kWindowBackground);
   // Syllables at a 60-pixel em, where the layout puts them at this density.
-  const PixelRect shi = intersect(d.pixels(board::spec(El::id11).rect), d.client());
+  const PixelRect shi = rectOf(El::id11, d);
   EXPECT_GT(countIf(s.grab(shi), dark), 250);
   s.clickEl(El::id11);
   EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), red) > 250; }, 2s));

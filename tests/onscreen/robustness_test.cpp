@@ -19,13 +19,9 @@ using board::El;
 using board::PixelRect;
 using onscreen::Clock;
 using onscreen::eventually;
+using onscreen::rectOf;
 using onscreen::Session;
 using namespace std::chrono_literals;
-
-PixelRect rectOf(El e) {
-  const board::Density d;
-  return intersect(d.pixels(board::spec(e).rect), d.client());
-}
 
 bool isRed(Color c) { return c.r > 190 && c.g < 70 && c.b < 70; }
 bool isBlack(Color c) { return c.r < 40 && c.g < 40 && c.b < 40; }

@@ -316,7 +316,7 @@ Session::Session(board::Density density) : density_(density) {
 }
 
 void Session::clickEl(board::El e) {
-  const board::PixelRect r = intersect(density_.pixels(board::spec(e).rect), density_.client());
+  const board::PixelRect r = rectOf(e, density_);
   click(r.x + r.w / 2, r.y + r.h / 2);
 }
 

@@ -133,6 +133,11 @@ class Session {
   int oy_ = 0;
 };
 
+// An element's rectangle in client-area pixels, cut at the client area.
+inline board::PixelRect rectOf(board::El e, const board::Density& d = {}) {
+  return intersect(d.pixels(board::spec(e).rect), d.client());
+}
+
 // Waits, checking every few milliseconds, until `ok` holds or time is up.
 template <typename F>
 bool eventually(F ok, std::chrono::milliseconds timeout) {

@@ -118,7 +118,6 @@ class Form1 {
   bool lookChanged_ = false;
   bool inDoubleClick_ = false;  // the release after an ignored second press
   std::optional<board::El> pressTarget_;
-  bool pressOnWindow_ = false;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -118,12 +119,11 @@ void Shell::setIcon() {
 
 void Shell::present(Form1& form, Painter& painter) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) {
+  if (surface) painter.paint(surface, form);
+  if (!surface || SDL_UpdateWindowSurface(window_) != 0) {
+    std::fprintf(stderr, "slogi: cannot draw in the window: %s\n", SDL_GetError());
     failed_ = true;
-    return;
   }
-  painter.paint(surface, form);
-  if (SDL_UpdateWindowSurface(window_) != 0) failed_ = true;
   form.markPainted();
 }
 

@@ -95,7 +95,7 @@ bool Form1::overButton(int x, int y) const { return pixelRect(El::Command1).cont
 std::optional<El> Form1::hitTest(int x, int y) const {
   if (!client().contains(x, y)) return std::nullopt;
   if (overButton(x, y)) return El::Command1;
-  for (const board::ElementSpec& s : board::kLayout) {
+  for (const board::LayoutRow& s : board::kLayout) {
     if (s.kind != Kind::Label && s.kind != Kind::PictureBox) continue;
     if (!elements_.visible(s.el)) continue;
     if (density_.pixels(s.rect).contains(x, y)) return s.el;
@@ -202,7 +202,7 @@ std::vector<DrawItem> Form1::drawList() const {
   items.push_back({DrawItem::What::BackgroundColor, El::Command1, client()});
   items.push_back({DrawItem::What::BackgroundPicture, El::Command1, client()});
   for (auto it = board::kLayout.rbegin(); it != board::kLayout.rend(); ++it) {
-    const board::ElementSpec& s = *it;
+    const board::LayoutRow& s = *it;
     if (s.kind == Kind::Label) {
       if (elements_.visible(s.el) && !elements_.text(s.el).empty()) {
         items.push_back({DrawItem::What::Label, s.el, density_.pixels(s.rect)});

@@ -72,7 +72,7 @@ class Form1 {
   const game::SharedCount& shared() const { return shared_; }
   const board::Density& density() const { return density_; }
   board::PixelRect client() const { return density_.client(); }
-  board::PixelRect pixelRect(board::El e) const { return density_.pixels(board::spec(e).rect); }
+  board::PixelRect pixelRect(board::El e) const { return density_.pixels(board::layoutOf(e).rect); }
 
   // The handlers. The seven of one kind differ only in their word's row.
   void Command1_Click();

@@ -126,7 +126,9 @@ void Painter::paint(SDL_Surface* target, const Form1& form) {
         break;
       case DrawItem::What::BackgroundPicture: pictures_.drawBackground(target); break;
       case DrawItem::What::Label: drawLabel(target, form, item); break;
-      case DrawItem::What::PictureBox: pictures_.drawPhotograph(target, board::spec(item.el).word, item.rect); break;
+      case DrawItem::What::PictureBox:
+        pictures_.drawPhotograph(target, board::layoutOf(item.el).word, item.rect);
+        break;
       case DrawItem::What::Button: drawButton(target, item.rect, form.buttonLook()); break;
     }
   }

@@ -5,13 +5,13 @@
 namespace board {
 
 Elements::Elements() {
-  for (const ElementSpec& s : kLayout) state_[index(s.el)].text = s.text;
+  for (const LayoutRow& s : kLayout) state_[index(s.el)].text = s.text;
 }
 
 // A value set to what it already holds changes nothing, so it repaints nothing.
 
 void Elements::setVisible(El e, bool visible) {
-  assert(spec(e).kind == Kind::Label || spec(e).kind == Kind::PictureBox);
+  assert(layoutOf(e).kind == Kind::Label || layoutOf(e).kind == Kind::PictureBox);
   State& s = state_[index(e)];
   if (s.visible == visible) return;
   s.visible = visible;
@@ -19,7 +19,7 @@ void Elements::setVisible(El e, bool visible) {
 }
 
 void Elements::setText(El e, std::string_view text) {
-  assert(spec(e).kind == Kind::Label);
+  assert(layoutOf(e).kind == Kind::Label);
   State& s = state_[index(e)];
   if (s.text == text) return;
   s.text = text;
@@ -27,7 +27,7 @@ void Elements::setText(El e, std::string_view text) {
 }
 
 void Elements::setTextColor(El e, Color color) {
-  assert(spec(e).kind == Kind::Label);
+  assert(layoutOf(e).kind == Kind::Label);
   State& s = state_[index(e)];
   if (s.color == color) return;
   s.color = color;
@@ -35,7 +35,7 @@ void Elements::setTextColor(El e, Color color) {
 }
 
 void Elements::setTimerEnabled(El e, bool enabled) {
-  assert(spec(e).kind == Kind::Timer);
+  assert(layoutOf(e).kind == Kind::Timer);
   state_[index(e)].enabled = enabled;
 }
 

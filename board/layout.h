@@ -35,7 +35,7 @@ struct TwipRect {
   int height = 0;
 };
 
-struct ElementSpec {
+struct LayoutRow {
   El el;
   std::string_view name;
   Kind kind;
@@ -53,7 +53,7 @@ inline constexpr int kTimerIntervalMs = 300;
 inline constexpr int kLabelEmTwips = 720;
 
 // clang-format off
-inline constexpr std::array<ElementSpec, kElementCount> kLayout{{
+inline constexpr std::array<LayoutRow, kElementCount> kLayout{{
   {El::Timer7,   "Timer7",   Kind::Timer,      7, 0, {}, "", -1},
   {El::Timer6,   "Timer6",   Kind::Timer,      6, 0, {}, "", -1},
   {El::Timer5,   "Timer5",   Kind::Timer,      5, 0, {}, "", -1},
@@ -90,7 +90,7 @@ inline constexpr std::array<ElementSpec, kElementCount> kLayout{{
 }};
 // clang-format on
 
-constexpr const ElementSpec& spec(El e) { return kLayout[index(e)]; }
+constexpr const LayoutRow& layoutOf(El e) { return kLayout[index(e)]; }
 
 static_assert(
     [] {

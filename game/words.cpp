@@ -9,7 +9,7 @@ namespace {
 using board::El;
 
 // A syllable's text is the one its label carries on the board.
-constexpr Syllable syl(El e) { return {e, board::spec(e).text}; }
+constexpr Syllable syl(El e) { return {e, board::layoutOf(e).text}; }
 
 constexpr std::array<Syllable, 2> kWord1{syl(El::id11), syl(El::id12)};
 constexpr std::array<Syllable, 2> kWord2{syl(El::id21), syl(El::id22)};
@@ -43,7 +43,7 @@ const WordEntry& word(int number) {
 }
 
 const WordEntry* wordOf(El e) {
-  const int w = board::spec(e).word;
+  const int w = board::layoutOf(e).word;
   if (w == 0) return nullptr;
   const WordEntry& entry = word(w);
   if (e == entry.starterLabel || e == entry.pictureBox || e == entry.blinkTimer) return &entry;

@@ -23,7 +23,7 @@ struct Driver {
   // The middle of the part of the element's rectangle that lies in the window.
   static std::pair<int, int> middle(board::El e) {
     const board::Density d;
-    const board::PixelRect r = board::intersect(d.pixels(board::spec(e).rect), d.client());
+    const board::PixelRect r = board::intersect(d.pixels(board::layoutOf(e).rect), d.client());
     return {r.x + r.w / 2, r.y + r.h / 2};
   }
 

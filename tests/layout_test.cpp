@@ -60,7 +60,7 @@ TEST(Layout, EveryElementHasItsRankRectangleTextAndTabIndex) {
   int rank = 8;  // the seven timers take ranks 1 to 7
   for (const Row& r : kExpected) {
     SCOPED_TRACE(r.name);
-    const board::ElementSpec& s = board::spec(r.el);
+    const board::LayoutRow& s = board::layoutOf(r.el);
     EXPECT_EQ(board::rank(r.el), rank++);
     EXPECT_EQ(s.name, r.name);
     EXPECT_EQ(s.kind, r.kind);
@@ -77,7 +77,7 @@ TEST(Layout, EveryElementHasItsRankRectangleTextAndTabIndex) {
 TEST(Layout, TimersTakeTheTopSevenRanksOneForEachWord) {
   const El timers[] = {El::Timer7, El::Timer6, El::Timer5, El::Timer4, El::Timer3, El::Timer2, El::Timer1};
   for (int i = 0; i < 7; ++i) {
-    const board::ElementSpec& s = board::spec(timers[i]);
+    const board::LayoutRow& s = board::layoutOf(timers[i]);
     EXPECT_EQ(board::rank(timers[i]), i + 1);
     EXPECT_EQ(s.kind, Kind::Timer);
     EXPECT_EQ(s.word, 7 - i);

@@ -99,7 +99,7 @@ class Monkey {
     const auto due = d_.form.nextDeadline();
     if (due && *due <= until) {
       d_.now = *due;
-      if (const auto timer = d_.form.deliverDueTick(d_.now)) tickedWord_ = board::spec(*timer).word;
+      if (const auto timer = d_.form.deliverDueTick(d_.now)) tickedWord_ = board::layoutOf(*timer).word;
       return "tick at " + std::to_string(d_.now);
     }
     d_.now = until;

@@ -73,7 +73,9 @@ class Render : public ::testing::Test {
 
 bool dark(Color c) { return c.r < 80 && c.g < 80 && c.b < 80; }
 
-PixelRect inClient(El e, const board::Density& d = {}) { return intersect(d.pixels(board::spec(e).rect), d.client()); }
+PixelRect inClient(El e, const board::Density& d = {}) {
+  return intersect(d.pixels(board::layoutOf(e).rect), d.client());
+}
 
 TEST_F(Render, GlyphsStayInsideTheirLabels) {
   Driver d;
@@ -83,15 +85,15 @@ TEST_F(Render, GlyphsStayInsideTheirLabels) {
     for (int x = 0; x < s->w; ++x) {
       if (at(s.get(), x, y) == kSky || button.contains(x, y)) continue;
       bool inLabel = false;
-      for (const auto& spec : board::kLayout) {
-        inLabel = inLabel || (spec.syllable > 0 && inClient(spec.el).contains(x, y));
+      for (const auto& item : board::kLayout) {
+        inLabel = inLabel || (item.syllable > 0 && inClient(item.el).contains(x, y));
       }
       ASSERT_TRUE(inLabel) << "ink outside every label at " << x << "," << y;
     }
   }
-  for (const auto& spec : board::kLayout) {
-    if (spec.syllable == 0) continue;
-    EXPECT_GT(count(s.get(), inClient(spec.el), dark), 150) << spec.name;
+  for (const auto& item : board::kLayout) {
+    if (item.syllable == 0) continue;
+    EXPECT_GT(count(s.get(), inClient(item.el), dark), 150) << item.name;
   }
   // The empty caption draws nothing, not even a box (its last row is id52's).
   EXPECT_EQ(count(s.get(), {8, 8, 377, 56}, [](Color c) { return c != kSky; }), 0);

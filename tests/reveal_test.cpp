@@ -23,13 +23,13 @@ TEST(Catalogue, RowsHoldTogether) {
     std::string joined;
     for (const game::Syllable& s : row.syllables) {
       joined += s.text;
-      EXPECT_EQ(board::spec(s.label).word, row.number);
+      EXPECT_EQ(board::layoutOf(s.label).word, row.number);
       EXPECT_TRUE(seen.insert(s.label).second) << "a label in two rows";
     }
     EXPECT_EQ(joined, row.wholeWord);
     EXPECT_EQ(row.starterLabel, row.syllables.front().label);
-    EXPECT_EQ(board::spec(row.pictureBox).name, "Img" + std::to_string(row.number));
-    EXPECT_EQ(board::spec(row.blinkTimer).name, "Timer" + std::to_string(row.number));
+    EXPECT_EQ(board::layoutOf(row.pictureBox).name, "Img" + std::to_string(row.number));
+    EXPECT_EQ(board::layoutOf(row.blinkTimer).name, "Timer" + std::to_string(row.number));
     for (El e : {row.starterLabel, row.pictureBox, row.blinkTimer}) EXPECT_EQ(game::wordOf(e), &row);
   }
   std::size_t syllableLabels = 0;

@@ -84,8 +84,8 @@ TEST(Routing, ClicksWithoutAHandlerChangeNothing) {
   for (El e : {El::id12, El::id72, El::id62, El::tree}) {
     Driver d;
     d.click(e);
-    EXPECT_FALSE(d.form.nextDeadline()) << board::spec(e).name;
-    EXPECT_FALSE(d.form.elements().damaged()) << board::spec(e).name;
+    EXPECT_FALSE(d.form.nextDeadline()) << board::layoutOf(e).name;
+    EXPECT_FALSE(d.form.elements().damaged()) << board::layoutOf(e).name;
   }
 }
 
@@ -184,7 +184,7 @@ TEST(StartUp, FormLoadHidesEveryPictureBoxAndNothingElse) {
     EXPECT_TRUE(form.elements().visible(board::kLayout[board::index(El::Img1) + w - 1].el));
   }
   form.Form_Load();
-  for (const board::ElementSpec& s : board::kLayout) {
+  for (const board::LayoutRow& s : board::kLayout) {
     SCOPED_TRACE(s.name);
     if (s.kind == board::Kind::Timer) {
       EXPECT_FALSE(form.elements().timerEnabled(s.el));

@@ -61,11 +61,11 @@ TEST(OnScreen, WindowHasItsSizeTitleAndFixedSize) {
 
 TEST(OnScreen, SeventeenSyllablesAreDrawnWhereTheTablePutsThem) {
   Session s;
-  for (const auto& spec : board::kLayout) {
-    if (spec.syllable == 0) continue;
-    const auto px = s.grab(rectOf(spec.el));
-    EXPECT_GT(countIf(px, dark), 150) << spec.name;
-    EXPECT_EQ(countIf(px, red), 0) << spec.name;
+  for (const auto& item : board::kLayout) {
+    if (item.syllable == 0) continue;
+    const auto px = s.grab(rectOf(item.el));
+    EXPECT_GT(countIf(px, dark), 150) << item.name;
+    EXPECT_EQ(countIf(px, red), 0) << item.name;
   }
   // Nothing in the caption's rectangle but the sky (its last row is id52's).
   const auto caption = s.grab({8, 8, 377, 56});
@@ -188,7 +188,7 @@ TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
   board::PictureLayer layer(pictures.background, pictures.photos);
   board::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 816, 590, 32, SDL_PIXELFORMAT_XRGB8888));
   const board::Density d;
-  layer.drawPhotograph(expected.get(), 6, d.pixels(board::spec(El::Img6).rect));
+  layer.drawPhotograph(expected.get(), 6, d.pixels(board::layoutOf(El::Img6).rect));
   auto want = [&](int x, int y) {
     Uint32 v = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
     Color c;

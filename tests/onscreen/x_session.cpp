@@ -307,7 +307,7 @@ Session::Session(board::Density density) : density_(density) {
   if (!window_) throw std::runtime_error("the game's window did not appear: " + game_->errors());
   screen_->origin(window_, ox_, oy_);
   // The first frame is on screen once the button's teal face is.
-  const board::PixelRect button = density_.pixels(board::spec(board::El::Command1).rect);
+  const board::PixelRect button = density_.pixels(board::layoutOf(board::El::Command1).rect);
   const int bx = ox_ + button.x + button.w / 2;
   const int by = oy_ + button.y + button.h / 2;
   if (!eventually([&] { return screen_->pixel(bx, by) == board::kTeal; }, 5s)) {

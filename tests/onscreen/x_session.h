@@ -135,7 +135,7 @@ class Session {
 
 // An element's rectangle in client-area pixels, cut at the client area.
 inline board::PixelRect rectOf(board::El e, const board::Density& d = {}) {
-  return intersect(d.pixels(board::spec(e).rect), d.client());
+  return intersect(d.pixels(board::layoutOf(e).rect), d.client());
 }
 
 // Waits, checking every few milliseconds, until `ok` holds or time is up.

@@ -60,7 +60,8 @@ TEST(OnScreen, WindowHasItsSizeTitleAndFixedSize) {
 }
 
 TEST(OnScreen, SeventeenSyllablesAreDrawnWhereTheTablePutsThem) {
-  Session s;
+  // Whatever the command line says.
+  Session s({}, {"--help", "-geometry", "100x100", "Img1.jpg"});
   for (const auto& item : board::kLayout) {
     if (item.syllable == 0) continue;
     const auto px = s.grab(rectOf(item.el));

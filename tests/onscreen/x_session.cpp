@@ -298,11 +298,11 @@ std::unique_ptr<Xvfb>& Session::shared() {
   return x;
 }
 
-Session::Session(board::Density density) : density_(density) {
+Session::Session(board::Density density, std::vector<std::string> args) : density_(density) {
   screen_ = std::make_unique<Screen>(xvfb_->display());
   // Park the pointer away from where the window will be.
   screen_->move(2, 2);
-  game_ = std::make_unique<Game>(xvfb_->display());
+  game_ = std::make_unique<Game>(xvfb_->display(), std::move(args));
   window_ = screen_->waitForWindow(game_->pid());
   if (!window_) throw std::runtime_error("the game's window did not appear: " + game_->errors());
   screen_->origin(window_, ox_, oy_);

@@ -106,8 +106,9 @@ class Screen {
 // helpers below are client-area pixels.
 class Session {
  public:
-  // `density`: what the game is expected to lay its window out at.
-  explicit Session(board::Density density = {});
+  // `density`: what the game is expected to lay its window out at; `args`:
+  // its command line.
+  explicit Session(board::Density density = {}, std::vector<std::string> args = {});
   Xvfb& x() { return *xvfb_; }
   // The display of the X server that every session of this process uses.
   static const std::string& sharedDisplay() { return shared()->display(); }

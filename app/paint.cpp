@@ -14,6 +14,7 @@ SDL_Rect sdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 Uint32 mapped(SDL_Surface* s, Color c) { return SDL_MapRGB(s->format, c.r, c.g, c.b); }
 
 void fill(SDL_Surface* s, int x, int y, int w, int h, Color c) {
+  if (w <= 0 || h <= 0) return;
   SDL_Rect r{x, y, w, h};
   SDL_FillRect(s, &r, mapped(s, c));
 }
@@ -121,9 +122,15 @@ void Painter::paint(SDL_Surface* target, const Form1& form) {
   Clip client(target, form.client());
   for (const DrawItem& item : form.drawList()) {
     switch (item.what) {
-      case DrawItem::What::BackgroundColor:
-        fill(target, item.rect.x, item.rect.y, item.rect.w, item.rect.h, board::kWindowBackground);
+      case DrawItem::What::BackgroundColor: {
+        // Only where the sky does not reach: at 96 dpi that is nowhere, and
+        // a full fill would be a wasted 2 MB write on every frame.
+        const PixelRect& r = item.rect;
+        const PixelRect sky = board::intersect(pictures_.backgroundRect(), r);
+        fill(target, sky.x + sky.w, r.y, r.x + r.w - (sky.x + sky.w), r.h, board::kWindowBackground);
+        fill(target, r.x, sky.y + sky.h, sky.w, r.y + r.h - (sky.y + sky.h), board::kWindowBackground);
         break;
+      }
       case DrawItem::What::BackgroundPicture: pictures_.drawBackground(target); break;
       case DrawItem::What::Label: drawLabel(target, form, item); break;
       case DrawItem::What::PictureBox:

@@ -25,6 +25,8 @@ class PictureLayer {
   // One picture pixel on one screen pixel from the top-left corner, cut at
   // the target's clip rectangle.
   void drawBackground(SDL_Surface* target);
+  // Where drawBackground() covers the target.
+  PixelRect backgroundRect() const { return {0, 0, background_.width, background_.height}; }
 
   // Stretched to `box` in both directions independently, with a smoothing
   // filter, cut at the target's clip rectangle. The stretched copy is made the

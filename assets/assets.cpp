@@ -23,8 +23,8 @@ Bytes span(const unsigned char* begin, const unsigned char* end) {
 
 #define SLOGI_BYTES(name) span(name##_begin, name##_end)
 
-const std::array<board::StoredPicture, 8>& pictures() {
-  static const std::array<board::StoredPicture, 8> kPictures{{
+const std::array<decode::StoredPicture, 8>& pictures() {
+  static const std::array<decode::StoredPicture, 8> kPictures{{
       {"Form1.jpg", SLOGI_BYTES(slogi_Form1)},
       {"Img1.jpg", SLOGI_BYTES(slogi_Img1)},
       {"Img2.jpg", SLOGI_BYTES(slogi_Img2)},

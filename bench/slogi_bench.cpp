@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "board/pictures.h"
+#include "decode/pictures.h"
 #include "x_session.h"
 
 namespace {
 
-using board::Color;
-using board::El;
+using core::Color;
+using core::El;
 using onscreen::Clock;
 using onscreen::eventually;
 using onscreen::Game;
@@ -81,7 +81,7 @@ struct Bench {
   std::unique_ptr<Game> start(double* firstFrameMs = nullptr) {
     const auto t0 = Clock::now();
     auto g = std::make_unique<Game>(x.display());
-    if (!eventually([&] { return at(792, 568) == board::kTeal; }, 10s)) {
+    if (!eventually([&] { return at(792, 568) == core::kTeal; }, 10s)) {
       std::fprintf(stderr, "the game's first frame did not come: %s\n", g->errors().c_str());
       std::exit(1);
     }
@@ -98,13 +98,13 @@ struct Bench {
   }
 
   void click(El e) {
-    const auto r = onscreen::rectOf(e);
+    const auto r = core::inClient(e);
     screen.click(kOx + r.x + r.w / 2, kOy + r.y + r.h / 2);
     screen.move(kOx + 300, kOy + 520);
   }
 
   double feh() {
-    board::DecodeResult sky = board::decodeJpeg(assets::pictures()[0].bytes);
+    decode::DecodeResult sky = decode::decodeJpeg(assets::pictures()[0].bytes);
     const auto& p = sky.picture;
     auto expect = [&](int px, int py) {
       const std::size_t i = (static_cast<std::size_t>(py) * p.width + px) * 3;
@@ -141,7 +141,7 @@ struct Bench {
     for (int i = 0; i < 30; ++i) {
       const auto t0 = Clock::now();
       for (const auto& pic : assets::pictures()) {
-        if (!board::decodeJpeg(pic.bytes).ok()) return -1;
+        if (!decode::decodeJpeg(pic.bytes).ok()) return -1;
       }
       runs.push_back(ms(Clock::now() - t0));
     }

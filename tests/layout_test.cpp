@@ -1,129 +1,155 @@
-// The layout table against the board as it is meant to be, row by row.
-#include "board/layout.h"
+// The layout table against the facts of the board that follow from it: the
+// stacking groups, the 96-dpi rule for pixels, and the overlaps that the game
+// relies on.
+#include "core/layout.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 #include <string>
-
-#include "app/density.h"
+#include <vector>
 
 namespace {
 
-using board::El;
-using board::Kind;
+using core::El;
+using core::Kind;
+using core::LayoutRow;
+using core::TwipRect;
 
-struct Row {
-  El el;
-  const char* name;
-  Kind kind;
-  int left, top, width, height;
-  int px, py, pw, ph;  // the same rectangle in pixels at 96 dpi
-  const char* text;
-  int tabIndex;
-};
-
-// clang-format off
-const Row kExpected[] = {
-  {El::Command1, "Command1", Kind::PushButton, 11760, 8400, 255, 252, 784, 560, 17, 16, "", 0},
-  {El::tree, "tree", Kind::Label, 120, 120, 5655, 855, 8, 8, 377, 57, "", 7},
-  {El::Img1, "Img1", Kind::PictureBox, 0, 0, 12255, 8895, 0, 0, 817, 593, "", -1},
-  {El::Img7, "Img7", Kind::PictureBox, 0, 0, 12255, 8895, 0, 0, 817, 593, "", -1},
-  {El::Img6, "Img6", Kind::PictureBox, 0, 0, 12210, 10755, 0, 0, 814, 717, "", -1},
-  {El::Img5, "Img5", Kind::PictureBox, 0, 0, 12255, 8895, 0, 0, 817, 593, "", -1},
-  {El::Img4, "Img4", Kind::PictureBox, 0, 0, 12255, 8895, 0, 0, 817, 593, "", -1},
-  {El::Img3, "Img3", Kind::PictureBox, 0, 0, 12255, 8895, 0, 0, 817, 593, "", -1},
-  {El::Img2, "Img2", Kind::PictureBox, 0, 0, 12255, 8895, 0, 0, 817, 593, "", -1},
-  {El::id71, "id71", Kind::Label, 5880, 6360, 1575, 855, 392, 424, 105, 57, "ДРЕ", 6},
-  {El::id61, "id61", Kind::Label, 6240, 960, 1575, 855, 416, 64, 105, 57, "ПАС", 5},
-  {El::id51, "id51", Kind::Label, 6120, 3960, 1575, 855, 408, 264, 105, 57, "НАД", 4},
-  {El::id41, "id41", Kind::Label, 3360, 4200, 2055, 855, 224, 280, 137, 57, "СВЕР", 3},
-  {El::id31, "id31", Kind::Label, 8040, 2880, 1095, 855, 536, 192, 73, 57, "ПИ", 2},
-  {El::id21, "id21", Kind::Label, 9240, 720, 1695, 855, 616, 48, 113, 57, "ЛОБ", 1},
-  {El::id11, "id11", Kind::Label, 1560, 3480, 1335, 855, 104, 232, 89, 57, "ШИ", 18},
-  {El::id12, "id12", Kind::Label, 8520, 6480, 1095, 855, 568, 432, 73, 57, "ЛО", 17},
-  {El::id72, "id72", Kind::Label, 6360, 2160, 2295, 855, 424, 144, 153, 57, "ЛЬ", 16},
-  {El::id64, "id64", Kind::Label, 3840, 5640, 1335, 855, 256, 376, 89, 57, "ЖИ", 15},
-  {El::id63, "id63", Kind::Label, 7680, 5160, 975, 855, 512, 344, 65, 57, "ТИ", 14},
-  {El::id62, "id62", Kind::Label, 10200, 1920, 2895, 855, 680, 128, 193, 57, "СА", 13},
-  {El::id52, "id52", Kind::Label, 2640, 960, 2175, 855, 176, 64, 145, 57, "ФИЛЬ", 12},
-  {El::id42, "id42", Kind::Label, 840, 1800, 1215, 855, 56, 120, 81, 57, "ЛО", 11},
-  {El::id33, "id33", Kind::Label, 10080, 5400, 2055, 855, 672, 360, 137, 57, "КА", 10},
-  {El::id32, "id32", Kind::Label, 3720, 2280, 2055, 855, 248, 152, 137, 57, "ЛОЧ", 9},
-  {El::id22, "id22", Kind::Label, 9480, 3960, 1575, 855, 632, 264, 105, 57, "ЗИК", 8},
-};
-// clang-format on
-
-TEST(Layout, EveryElementHasItsRankRectangleTextAndTabIndex) {
-  const board::Density at96;
-  int rank = 8;  // the seven timers take ranks 1 to 7
-  for (const Row& r : kExpected) {
-    SCOPED_TRACE(r.name);
-    const board::LayoutRow& s = board::layoutOf(r.el);
-    EXPECT_EQ(board::rank(r.el), rank++);
-    EXPECT_EQ(s.name, r.name);
-    EXPECT_EQ(s.kind, r.kind);
-    EXPECT_EQ(s.rect.left, r.left);
-    EXPECT_EQ(s.rect.top, r.top);
-    EXPECT_EQ(s.rect.width, r.width);
-    EXPECT_EQ(s.rect.height, r.height);
-    EXPECT_EQ(at96.pixels(s.rect), (board::PixelRect{r.px, r.py, r.pw, r.ph}));
-    EXPECT_EQ(s.text, r.text);
-    EXPECT_EQ(s.tabIndex, r.tabIndex);
-  }
+// Twips shared by two rectangles, or an empty rectangle.
+TwipRect overlap(const TwipRect& a, const TwipRect& b) {
+  const int l = std::max(a.left, b.left);
+  const int t = std::max(a.top, b.top);
+  const int r = std::min(a.left + a.width, b.left + b.width);
+  const int btm = std::min(a.top + a.height, b.top + b.height);
+  if (r <= l || btm <= t) return {};
+  return {l, t, r - l, btm - t};
 }
 
-TEST(Layout, TimersTakeTheTopSevenRanksOneForEachWord) {
-  const El timers[] = {El::Timer7, El::Timer6, El::Timer5, El::Timer4, El::Timer3, El::Timer2, El::Timer1};
-  for (int i = 0; i < 7; ++i) {
-    const board::LayoutRow& s = board::layoutOf(timers[i]);
-    EXPECT_EQ(board::rank(timers[i]), i + 1);
-    EXPECT_EQ(s.kind, Kind::Timer);
-    EXPECT_EQ(s.word, 7 - i);
-    EXPECT_EQ(s.name, "Timer" + std::to_string(7 - i));
+std::vector<const LayoutRow*> rowsOf(Kind k) {
+  std::vector<const LayoutRow*> out;
+  for (const LayoutRow& r : core::kLayout) {
+    if (r.kind == k) out.push_back(&r);
   }
+  return out;
+}
+
+TEST(Layout, StackingGoesTimersButtonCaptionPicturesStartersOtherSyllables) {
+  // The group of each rank, from the top; within the pictures and the
+  // syllables the order is the table's own.
+  auto group = [](const LayoutRow& r) {
+    if (r.kind == Kind::Timer) return 0;
+    if (r.kind == Kind::PushButton) return 1;
+    if (r.el == El::tree) return 2;
+    if (r.kind == Kind::PictureBox) return 3;
+    return r.syllable == 1 ? 4 : 5;
+  };
+  for (std::size_t i = 1; i < core::kLayout.size(); ++i) {
+    EXPECT_LE(group(core::kLayout[i - 1]), group(core::kLayout[i])) << core::kLayout[i].name;
+  }
+  EXPECT_EQ(rowsOf(Kind::Timer).size(), 7u);
+  EXPECT_EQ(rowsOf(Kind::PictureBox).size(), 7u);
+  EXPECT_EQ(rowsOf(Kind::Label).size(), 18u);
+  EXPECT_EQ(core::kLayout[0].el, El::Timer7);
+  EXPECT_EQ(core::kLayout[core::index(El::Img1)].el, El::Img1);
+  EXPECT_LT(core::index(El::Img1), core::index(El::Img7)) << "Img1 lies on top of the pictures";
+}
+
+TEST(Layout, NamesCarryTheWordAndSyllableDigits) {
   std::set<std::string_view> names;
-  for (const auto& s : board::kLayout) names.insert(s.name);
-  EXPECT_EQ(names.size(), board::kLayout.size()) << "names are unique";
-}
-
-TEST(Layout, DensityScalesTheClientAndTheEm) {
-  struct Case {
-    int twipsPerPixel, width, height, em, dpi;
-  };
-  for (const Case c : {Case{15, 816, 590, 48, 96}, Case{12, 1020, 737, 60, 120}}) {
-    const board::Density d{c.twipsPerPixel};
-    EXPECT_EQ(d.client(), (board::PixelRect{0, 0, c.width, c.height}));
-    EXPECT_EQ(d.labelEmPixels(), c.em);
-    EXPECT_EQ(d.dpi(), c.dpi);
+  for (const LayoutRow& r : core::kLayout) {
+    SCOPED_TRACE(r.name);
+    EXPECT_TRUE(names.insert(r.name).second) << "names are unique";
+    std::string want;
+    switch (r.kind) {
+      case Kind::Timer: want = "Timer" + std::to_string(r.word); break;
+      case Kind::PictureBox: want = "Img" + std::to_string(r.word); break;
+      case Kind::PushButton: want = "Command1"; break;
+      case Kind::Label: want = r.word == 0 ? "tree" : "id" + std::to_string(r.word) + std::to_string(r.syllable); break;
+    }
+    EXPECT_EQ(r.name, want);
   }
 }
 
-TEST(Layout, TheDesktopsLogicalDensityComesFromXftDpi) {
-  struct Case {
-    const char* resources;
-    std::optional<double> dpi;
-  };
-  const Case cases[] = {
-      {"Xft.dpi:\t120\n", 120.0},
-      {"Xcursor.size:\t24\nXft.dpi:\t96\nXft.antialias:\t1\n", 96.0},
-      {"Xft.dpi: 144.5", 144.5},
-      {"Xft.dpi:\t96\nXft.dpi:\t192\n", 192.0},
-      {"Xft.dpix:\t120\n*Xft.dpi:\t120\n", std::nullopt},
-      {"Xft.dpi:\tlots\n", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(app::xftDpi(c.resources), c.dpi) << c.resources;
-
-  struct Scale {
-    double dpi;
-    int twipsPerPixel;
-  };
-  for (const Scale s :
-       {Scale{96, 15}, Scale{120, 12}, Scale{144, 10}, Scale{192, 8}, Scale{72, 20}, Scale{1, 30}, Scale{100000, 3}}) {
-    EXPECT_EQ(app::densityForDpi(s.dpi).twipsPerPixel, s.twipsPerPixel) << s.dpi;
+TEST(Layout, PixelsAreTwipsOverFifteenAt96Dpi) {
+  const core::Density at96;
+  EXPECT_EQ(at96.client(), (core::PixelRect{0, 0, 816, 590}));
+  EXPECT_EQ(at96.dpi(), 96);
+  for (const LayoutRow& r : core::kLayout) {
+    if (r.kind == Kind::Timer) continue;
+    SCOPED_TRACE(r.name);
+    const core::PixelRect p = at96.pixels(r.rect);
+    EXPECT_EQ(p, (core::PixelRect{r.rect.left / 15, r.rect.top / 15, r.rect.width / 15, r.rect.height / 15}));
+    if (r.kind == Kind::Label) {
+      EXPECT_EQ(p.h, 57);
+    }
   }
+  // Cut, not rounded: the button's 252 twips are 16 pixels.
+  EXPECT_EQ(at96.pixels(core::layoutOf(El::Command1).rect), (core::PixelRect{784, 560, 17, 16}));
+  EXPECT_EQ(at96.pixels(core::layoutOf(El::tree).rect), (core::PixelRect{8, 8, 377, 57}));
+  const core::Density at120{12};
+  EXPECT_EQ(at120.client(), (core::PixelRect{0, 0, 1020, 737}));
+  EXPECT_EQ(at120.dpi(), 120);
+}
+
+TEST(Layout, OnlyTheDescribedLabelsOverlapOrOverhang) {
+  const auto labels = rowsOf(Kind::Label);
+  std::set<std::pair<std::string_view, std::string_view>> overlapping;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const TwipRect o = overlap(labels[i]->rect, labels[j]->rect);
+      if (o.width > 0) overlapping.insert({labels[i]->name, labels[j]->name});
+    }
+  }
+  // Named upper element first.
+  EXPECT_EQ(overlapping, (std::set<std::pair<std::string_view, std::string_view>>{{"tree", "id52"}, {"id31", "id72"}}));
+  const TwipRect row = overlap(core::layoutOf(El::tree).rect, core::layoutOf(El::id52).rect);
+  EXPECT_EQ(row.width * 1000 + row.height, 2175 * 1000 + 15) << "one pixel row";
+  const TwipRect corner = overlap(core::layoutOf(El::id31).rect, core::layoutOf(El::id72).rect);
+  EXPECT_EQ(corner.left * 1000 + corner.top, 8040 * 1000 + 2880);
+  EXPECT_EQ(corner.width * 1000 + corner.height, 615 * 1000 + 135);
+
+  const TwipRect client{0, 0, core::kClientWidthTwips, core::kClientHeightTwips};
+  for (const LayoutRow* l : labels) {
+    const TwipRect inside = overlap(l->rect, client);
+    const bool overhangs = inside.width != l->rect.width || inside.height != l->rect.height;
+    EXPECT_EQ(overhangs, l->el == El::id62) << l->name;
+    EXPECT_EQ(overlap(l->rect, core::layoutOf(El::Command1).rect).width, 0) << l->name;
+  }
+  EXPECT_EQ(core::layoutOf(El::id62).rect.left + core::layoutOf(El::id62).rect.width - client.width, 855);
+}
+
+TEST(Layout, EveryPictureBoxCoversTheWindowButImg6sStrip) {
+  const TwipRect client{0, 0, core::kClientWidthTwips, core::kClientHeightTwips};
+  for (const LayoutRow* box : rowsOf(Kind::PictureBox)) {
+    SCOPED_TRACE(box->name);
+    const TwipRect covered = overlap(box->rect, client);
+    if (box->el == El::Img6) {
+      EXPECT_EQ(client.width - covered.width, 30) << "a strip two pixels wide stays uncovered";
+      EXPECT_EQ(covered.height, client.height);
+      EXPECT_EQ(box->rect.height - client.height, 1905);
+    } else {
+      EXPECT_EQ(covered.width * 1000 + covered.height, client.width * 1000 + client.height);
+      EXPECT_EQ(box->rect.width - client.width, 15);
+      EXPECT_EQ(box->rect.height - client.height, 45);
+    }
+    // Every label within the window lies under the box, except what of id62
+    // lies in Img6's strip.
+    for (const LayoutRow* l : rowsOf(Kind::Label)) {
+      const TwipRect inWindow = overlap(l->rect, client);
+      const TwipRect under = overlap(inWindow, box->rect);
+      const bool whole = under.width == inWindow.width && under.height == inWindow.height;
+      EXPECT_EQ(whole, !(box->el == El::Img6 && l->el == El::id62)) << l->name;
+    }
+  }
+}
+
+TEST(Layout, InClientCutsAtTheWindowsEdges) {
+  EXPECT_EQ(core::inClient(El::id62), (core::PixelRect{680, 128, 136, 57}));
+  EXPECT_EQ(core::inClient(El::Img6), (core::PixelRect{0, 0, 814, 590}));
+  EXPECT_EQ(core::inClient(El::Img1), (core::PixelRect{0, 0, 816, 590}));
+  EXPECT_EQ(core::inClient(El::id11), (core::PixelRect{104, 232, 89, 57}));
+  EXPECT_EQ(core::inClient(El::Img1, core::Density{12}), (core::PixelRect{0, 0, 1020, 737}));
 }
 
 }  // namespace

@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "core/words.h"
 #include "form_driver.h"
-#include "game/words.h"
+#include "seed.h"
 
 namespace {
 
-using app::Key;
-using app::MouseButton;
-using board::El;
-using game::WordEntry;
+using core::El;
+using core::Key;
+using core::MouseButton;
+using core::WordEntry;
 using testing_support::Driver;
 
 class Monkey {
@@ -47,7 +47,7 @@ class Monkey {
   // Anywhere, also outside the client area, but never on the exit button:
   // ending the game would end the run.
   std::pair<int, int> point() {
-    const board::PixelRect button = d_.form.pixelRect(El::Command1);
+    const core::PixelRect button = d_.form.pixelRect(El::Command1);
     for (;;) {
       const int x = pick(-40, 860);
       const int y = pick(-40, 630);
@@ -59,7 +59,7 @@ class Monkey {
   // found and cleared and not only hit by chance.
   std::pair<int, int> target() {
     if (pick(0, 3) > 0) return point();
-    const WordEntry& row = game::word(pick(1, 7));
+    const WordEntry& row = core::word(pick(1, 7));
     const El e = pick(0, 1) ? row.starterLabel : row.pictureBox;
     return Driver::middle(e);
   }
@@ -95,11 +95,11 @@ class Monkey {
       return "other button";
     }
     // Time passes: at most one tick per event, so each can be checked.
-    const app::Millis until = d_.now + pick(0, 400);
+    const core::Millis until = d_.now + pick(0, 400);
     const auto due = d_.form.nextDeadline();
     if (due && *due <= until) {
       d_.now = *due;
-      if (const auto timer = d_.form.deliverDueTick(d_.now)) tickedWord_ = board::layoutOf(*timer).word;
+      if (const auto timer = d_.form.deliverDueTick(d_.now)) tickedWord_ = core::layoutOf(*timer).word;
       return "tick at " + std::to_string(d_.now);
     }
     d_.now = until;
@@ -114,7 +114,7 @@ class Monkey {
   Snapshot snapshot() const {
     Snapshot s;
     const auto& e = d_.form.elements();
-    for (const WordEntry& row : game::kWords) {
+    for (const WordEntry& row : core::kWords) {
       const auto i = static_cast<std::size_t>(row.number - 1);
       s.shown[i] = e.visible(row.pictureBox);
       s.cleared[i] = !e.visible(row.starterLabel);
@@ -131,12 +131,12 @@ class Monkey {
     }
     const Snapshot now = snapshot();
     int shown = 0;
-    for (const WordEntry& row : game::kWords) {
+    for (const WordEntry& row : core::kWords) {
       const auto i = static_cast<std::size_t>(row.number - 1);
       shown += now.shown[i];
       if (now.shown[i] && e.text(El::tree) != row.wholeWord) return "tree does not hold the shown word";
       if (before_.cleared[i]) {
-        for (const game::Syllable& s : row.syllables) {
+        for (const core::Syllable& s : row.syllables) {
           if (e.visible(s.label)) return "a cleared word's syllable shows again";
         }
         if (e.timerEnabled(row.blinkTimer)) return "a cleared word's timer runs";
@@ -145,7 +145,7 @@ class Monkey {
       if (now.shown[i] && !before_.shown[i]) {
         ++reveals_;
         if (row.number != revealedBy()) return "revealed by something other than its own tick";
-        if (d_.form.shared().counter != game::kRevealCount) return "revealed with counter not 11";
+        if (d_.form.shared().counter != core::kRevealCount) return "revealed with counter not 11";
       }
       if (now.cleared[i] && !before_.cleared[i]) ++clears_;
     }
@@ -168,8 +168,7 @@ class Monkey {
 
 TEST(Monkey, AMillionRandomEventsKeepEveryRule) {
   // A failing run prints its seed; SLOGI_MONKEY_SEED replays it.
-  const char* replay = std::getenv("SLOGI_MONKEY_SEED");
-  const std::uint64_t seed = replay ? std::stoull(replay) : std::random_device{}();
+  const std::uint64_t seed = testing_support::monkeySeed();
   Monkey m(seed);
   const std::string fault = m.run(1'000'000);
   EXPECT_EQ(fault, "") << "replay with seed " << seed;

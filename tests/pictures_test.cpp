@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "board/icon.h"
-#include "board/pictures.h"
+#include "decode/icon.h"
+#include "decode/pictures.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(Pictures, CommittedFilesAreEncodedAsIntended) {
 }
 
 TEST(Pictures, BuiltInPicturesDecodeToTheirSizes) {
-  const board::Pictures p = board::decodeAll(assets::pictures());
+  const decode::Pictures p = decode::decodeAll(assets::pictures());
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.background.width, 824);
   EXPECT_EQ(p.background.height, 604);
@@ -226,13 +226,13 @@ TEST(Decoder, FixturesDecodeToTheSamePixelsAsTheirBaseline) {
     Encoding plain = c.encoding;
     plain.progressive = false;
     plain.restartRows = 0;
-    const board::DecodeResult ref = board::decodeJpeg(encode(97, 61, plain));
+    const decode::DecodeResult ref = decode::decodeJpeg(encode(97, 61, plain));
     const Bytes bytes = encode(97, 61, c.encoding);
     const auto h = parse(bytes);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->sof, c.encoding.progressive ? 0xC2 : 0xC0);
     EXPECT_EQ(h->restartInterval > 0, c.encoding.restartRows > 0);
-    const board::DecodeResult r = board::decodeJpeg(bytes);
+    const decode::DecodeResult r = decode::decodeJpeg(bytes);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.picture.width, 97);
     EXPECT_EQ(r.picture.height, 61);
@@ -244,8 +244,8 @@ TEST(Decoder, AThumbnailInTheMetadataNeitherEndsNorSizesThePicture) {
   const Bytes main = encode(120, 90, {});
   const Bytes withThumb = withExifThumbnail(main, encode(16, 12, {}));
   ASSERT_GT(withThumb.size(), main.size());
-  const board::DecodeResult plain = board::decodeJpeg(main);
-  const board::DecodeResult r = board::decodeJpeg(withThumb);
+  const decode::DecodeResult plain = decode::decodeJpeg(main);
+  const decode::DecodeResult r = decode::decodeJpeg(withThumb);
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.picture.width, 120);
   EXPECT_EQ(r.picture.height, 90);
@@ -258,12 +258,12 @@ TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {
   const Bytes garbage(500, 0x5A);
   const Bytes empty;
   for (const Bytes* b : {&truncated, &garbage, &empty}) {
-    EXPECT_FALSE(board::decodeJpeg(*b).ok());
+    EXPECT_FALSE(decode::decodeJpeg(*b).ok());
   }
-  std::array<board::StoredPicture, 8> stored;
+  std::array<decode::StoredPicture, 8> stored;
   for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = {"good.jpg", good};
   stored[5] = {"Img5.jpg", truncated};
-  const board::Pictures p = board::decodeAll(stored);
+  const decode::Pictures p = decode::decodeAll(stored);
   EXPECT_NE(p.error.find("Img5.jpg"), std::string::npos) << p.error;
 }
 
@@ -272,7 +272,7 @@ TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {
 namespace {
 
 TEST(Icon, ThreeImagesWithTheirMasksShowingASlantedWindow) {
-  const std::vector<board::IconImage> icon = board::readIcon(assets::icon());
+  const std::vector<decode::IconImage> icon = decode::readIcon(assets::icon());
   ASSERT_EQ(icon.size(), 3u);
   struct Want {
     int size, bits;
@@ -281,11 +281,14 @@ TEST(Icon, ThreeImagesWithTheirMasksShowingASlantedWindow) {
   const Want want[] = {{32, 1, 304}, {32, 4, 744}, {16, 4, 296}};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    const board::IconImage& img = icon[i];
+    const decode::IconImage& img = icon[i];
     EXPECT_EQ(img.width, want[i].size);
     EXPECT_EQ(img.height, want[i].size);
     EXPECT_EQ(img.bitCount, want[i].bits);
-    EXPECT_EQ(img.bytes, want[i].bytes);
+    // The image's size as the icon file's directory states it.
+    const std::size_t entry = 6 + 16 * i + 8;
+    const auto file = assets::icon();
+    EXPECT_EQ(std::size_t{file[entry]} | std::size_t{file[entry + 1]} << 8, want[i].bytes);
     auto at = [&](int x, int y) { return &img.rgba[static_cast<std::size_t>((y * img.width + x) * 4)]; };
     EXPECT_EQ(at(0, 0)[3], 0) << "the corners are transparent";
     EXPECT_EQ(at(img.width - 1, img.height - 1)[3], 0);
@@ -309,7 +312,7 @@ TEST(Icon, ThreeImagesWithTheirMasksShowingASlantedWindow) {
   }
   // The window's left edge runs from row 6 to row 23, its right edge from
   // row 10 to row 26.
-  const board::IconImage& big = icon[1];
+  const decode::IconImage& big = icon[1];
   auto opaque = [&](int x, int y) { return big.rgba[static_cast<std::size_t>((y * 32 + x) * 4 + 3)] == 255; };
   int leftTop = -1, leftBottom = -1;
   for (int y = 0; y < 32; ++y) {
@@ -326,10 +329,10 @@ TEST(Icon, ThreeImagesWithTheirMasksShowingASlantedWindow) {
 
 TEST(Icon, WhatIsNotAnIconGivesNothing) {
   const std::vector<unsigned char> junk(100, 7);
-  EXPECT_TRUE(board::readIcon(junk).empty());
+  EXPECT_TRUE(decode::readIcon(junk).empty());
   const auto icon = assets::icon();
   const std::vector<unsigned char> cut(icon.begin(), icon.begin() + static_cast<long>(icon.size() - 40));
-  EXPECT_TRUE(board::readIcon(cut).empty());
+  EXPECT_TRUE(decode::readIcon(cut).empty());
 }
 
 }  // namespace

@@ -6,15 +6,16 @@
 #include <cstring>
 #include <functional>
 
-#include "app/paint.h"
 #include "assets/assets.h"
 #include "form_driver.h"
+#include "ink.h"
+#include "platform/paint.h"
 
 namespace {
 
-using board::Color;
-using board::El;
-using board::PixelRect;
+using core::Color;
+using core::El;
+using core::PixelRect;
 using testing_support::Driver;
 
 // Plain, easily told apart colours instead of the real pictures.
@@ -22,8 +23,8 @@ constexpr Color kSky{90, 160, 230};
 constexpr Color kPhoto[7] = {{250, 240, 10}, {10, 240, 250}, {240, 10, 250}, {20, 200, 20},
                              {200, 120, 20}, {120, 20, 200}, {20, 120, 200}};
 
-board::DecodedPicture solid(int w, int h, Color c) {
-  board::DecodedPicture p{w, h, {}};
+decode::DecodedPicture solid(int w, int h, Color c) {
+  decode::DecodedPicture p{w, h, {}};
   p.rgb.reserve(static_cast<std::size_t>(w * h * 3));
   for (int i = 0; i < w * h; ++i) p.rgb.insert(p.rgb.end(), {c.r, c.g, c.b});
   return p;
@@ -40,11 +41,11 @@ class Render : public ::testing::Test {
   }
 
   // Paints the driver's form onto a fresh surface of the client's size.
-  board::SurfacePtr paint(Driver& d) {
+  platform::SurfacePtr paint(Driver& d) {
     const PixelRect client = d.form.client();
-    board::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, client.w, client.h, 32, SDL_PIXELFORMAT_XRGB8888));
-    board::PictureLayer layer(background_, photos_);
-    app::Painter painter(assets::font(), d.form.density(), layer);
+    platform::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, client.w, client.h, 32, SDL_PIXELFORMAT_XRGB8888));
+    platform::PictureLayer layer(background_, photos_);
+    platform::Painter painter(assets::font(), d.form.density(), layer);
     EXPECT_TRUE(painter.ok());
     painter.paint(s.get(), d.form);
     return s;
@@ -67,33 +68,30 @@ class Render : public ::testing::Test {
     return n;
   }
 
-  board::DecodedPicture background_;
-  std::array<board::DecodedPicture, 7> photos_;
+  decode::DecodedPicture background_;
+  std::array<decode::DecodedPicture, 7> photos_;
 };
 
-bool dark(Color c) { return c.r < 80 && c.g < 80 && c.b < 80; }
-
-PixelRect inClient(El e, const board::Density& d = {}) {
-  return intersect(d.pixels(board::layoutOf(e).rect), d.client());
-}
+using core::inClient;
+using testing_support::isDark;
 
 TEST_F(Render, GlyphsStayInsideTheirLabels) {
   Driver d;
-  board::SurfacePtr s = paint(d);
+  platform::SurfacePtr s = paint(d);
   const PixelRect button = inClient(El::Command1);
   for (int y = 0; y < s->h; ++y) {
     for (int x = 0; x < s->w; ++x) {
       if (at(s.get(), x, y) == kSky || button.contains(x, y)) continue;
       bool inLabel = false;
-      for (const auto& item : board::kLayout) {
+      for (const auto& item : core::kLayout) {
         inLabel = inLabel || (item.syllable > 0 && inClient(item.el).contains(x, y));
       }
       ASSERT_TRUE(inLabel) << "ink outside every label at " << x << "," << y;
     }
   }
-  for (const auto& item : board::kLayout) {
+  for (const auto& item : core::kLayout) {
     if (item.syllable == 0) continue;
-    EXPECT_GT(count(s.get(), inClient(item.el), dark), 150) << item.name;
+    EXPECT_GT(count(s.get(), inClient(item.el), isDark), 150) << item.name;
   }
   // The empty caption draws nothing, not even a box (its last row is id52's).
   EXPECT_EQ(count(s.get(), {8, 8, 377, 56}, [](Color c) { return c != kSky; }), 0);
@@ -103,12 +101,12 @@ TEST_F(Render, TextTooWideIsCutAtTheRightEdgeNotWrapped) {
   TTF_Font* font = TTF_OpenFontDPIRW(SDL_RWFromConstMem(assets::font().data(), static_cast<int>(assets::font().size())),
                                      1, 36, 96, 96);
   ASSERT_NE(font, nullptr);
-  board::SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, "ПАССАТИЖИ ПАССАТИЖИ", {0, 0, 0, 255}));
+  platform::SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, "ПАССАТИЖИ ПАССАТИЖИ", {0, 0, 0, 255}));
   TTF_CloseFont(font);
-  board::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_XRGB8888));
+  platform::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_XRGB8888));
   SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, 255, 255, 255));
   const PixelRect rect{20, 20, 150, 57};
-  app::drawGlyphs(s.get(), glyphs.get(), rect);
+  platform::drawGlyphs(s.get(), glyphs.get(), rect);
   const auto ink = [](Color c) { return c != Color{255, 255, 255}; };
   EXPECT_EQ(count(s.get(), {170, 0, 230, 200}, ink), 0) << "nothing right of the rectangle";
   EXPECT_EQ(count(s.get(), {0, 77, 400, 123}, ink), 0) << "no second line";
@@ -117,29 +115,29 @@ TEST_F(Render, TextTooWideIsCutAtTheRightEdgeNotWrapped) {
 
 TEST_F(Render, TheButtonIsTealRaisedAndCarriesAFocusMark) {
   Driver d;
-  board::SurfacePtr s = paint(d);
+  platform::SurfacePtr s = paint(d);
   const PixelRect b = inClient(El::Command1);
   EXPECT_EQ(b, (PixelRect{784, 560, 17, 16}));
-  EXPECT_GT(count(s.get(), b, [](Color c) { return c == board::kTeal; }), 60);
+  EXPECT_GT(count(s.get(), b, [](Color c) { return c == core::kTeal; }), 60);
   EXPECT_EQ(at(s.get(), b.x, b.y), (Color{255, 255, 255})) << "lit from the top left";
   EXPECT_EQ(at(s.get(), b.x + b.w - 1, b.y + b.h - 1), (Color{0, 0, 0}));
   // The dotted focus rectangle three pixels in.
   EXPECT_EQ(at(s.get(), b.x + 3, b.y + 3), (Color{0, 0, 0}));
-  EXPECT_EQ(at(s.get(), b.x + 4, b.y + 3), board::kTeal);
+  EXPECT_EQ(at(s.get(), b.x + 4, b.y + 3), core::kTeal);
   // Held down, the light edge goes.
-  d.form.mousePress(790, 565, app::MouseButton::Primary, 1, 0);
+  d.form.mousePress(790, 565, core::MouseButton::Primary, 1, 0);
   s = paint(d);
   EXPECT_EQ(at(s.get(), b.x, b.y), (Color{0, 0, 0}));
 }
 
 TEST_F(Render, APhotographCoversTheSkyExceptImg6sStrip) {
-  for (const game::WordEntry& row : game::kWords) {
+  for (const core::WordEntry& row : core::kWords) {
     SCOPED_TRACE(row.wholeWord);
     Driver d;
     d.click(row.starterLabel);
     d.advanceBy(3000);
     ASSERT_TRUE(d.visible(row.pictureBox));
-    board::SurfacePtr s = paint(d);
+    platform::SurfacePtr s = paint(d);
     const Color photo = kPhoto[row.number - 1];
     const PixelRect client = d.form.client();
     const int sky = count(s.get(), client, [](Color c) { return c == kSky; });
@@ -152,26 +150,26 @@ TEST_F(Render, APhotographCoversTheSkyExceptImg6sStrip) {
       EXPECT_EQ(at(s.get(), 815, 589), photo);
     }
     // The word stands over the photograph's corner, the button stays on top.
-    EXPECT_GT(count(s.get(), {8, 8, 377, 57}, dark), 300);
-    EXPECT_GT(count(s.get(), inClient(El::Command1), [](Color c) { return c == board::kTeal; }), 60);
+    EXPECT_GT(count(s.get(), {8, 8, 377, 57}, isDark), 300);
+    EXPECT_GT(count(s.get(), inClient(El::Command1), [](Color c) { return c == core::kTeal; }), 60);
   }
 }
 
 TEST_F(Render, AtTwelveTwipsAPixelTheSkyKeepsItsSizeAndLabelsGrow) {
-  Driver d(board::Density{12});
-  board::SurfacePtr s = paint(d);
+  Driver d(core::Density{12});
+  platform::SurfacePtr s = paint(d);
   ASSERT_EQ(s->w, 1020);
   ASSERT_EQ(s->h, 737);
   EXPECT_EQ(at(s.get(), 823, 603), kSky);
-  EXPECT_EQ(at(s.get(), 824, 300), board::kWindowBackground);
-  EXPECT_EQ(at(s.get(), 300, 604), board::kWindowBackground);
-  EXPECT_EQ(at(s.get(), 1019, 736), board::kWindowBackground);
+  EXPECT_EQ(at(s.get(), 824, 300), core::kWindowBackground);
+  EXPECT_EQ(at(s.get(), 300, 604), core::kWindowBackground);
+  EXPECT_EQ(at(s.get(), 1019, 736), core::kWindowBackground);
   // "ШИ": cap height is about 0.72 em, 43 pixels of a 60-pixel em.
   const PixelRect shi = inClient(El::id11, d.form.density());
   int top = -1;
   int bottom = -1;
   for (int y = shi.y; y < shi.y + shi.h; ++y) {
-    if (count(s.get(), {shi.x, y, shi.w, 1}, dark) > 0) {
+    if (count(s.get(), {shi.x, y, shi.w, 1}, isDark) > 0) {
       if (top < 0) top = y;
       bottom = y;
     }

@@ -1,45 +1,48 @@
 // The word catalogue and the reveal cycle, driven through the window's click
 // routing and timer schedule with a simulated clock.
+#include "core/reveal.h"
+
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
+#include "core/words.h"
 #include "form_driver.h"
-#include "game/words.h"
 
 namespace {
 
-using board::El;
-using board::kBlack;
-using board::kRed;
-using game::WordEntry;
+using core::El;
+using core::kBlack;
+using core::kRed;
+using core::WordEntry;
 using testing_support::Driver;
 
 TEST(Catalogue, RowsHoldTogether) {
   std::set<El> seen;
-  for (const WordEntry& row : game::kWords) {
+  for (const WordEntry& row : core::kWords) {
     SCOPED_TRACE(row.wholeWord);
     std::string joined;
-    for (const game::Syllable& s : row.syllables) {
+    for (const core::Syllable& s : row.syllables) {
       joined += s.text;
-      EXPECT_EQ(board::layoutOf(s.label).word, row.number);
+      EXPECT_EQ(core::layoutOf(s.label).word, row.number);
       EXPECT_TRUE(seen.insert(s.label).second) << "a label in two rows";
     }
     EXPECT_EQ(joined, row.wholeWord);
     EXPECT_EQ(row.starterLabel, row.syllables.front().label);
-    EXPECT_EQ(board::layoutOf(row.pictureBox).name, "Img" + std::to_string(row.number));
-    EXPECT_EQ(board::layoutOf(row.blinkTimer).name, "Timer" + std::to_string(row.number));
-    for (El e : {row.starterLabel, row.pictureBox, row.blinkTimer}) EXPECT_EQ(game::wordOf(e), &row);
+    EXPECT_EQ(core::layoutOf(row.pictureBox).name, "Img" + std::to_string(row.number));
+    EXPECT_EQ(core::layoutOf(row.blinkTimer).name, "Timer" + std::to_string(row.number));
+    for (El e : {row.starterLabel, row.pictureBox, row.blinkTimer}) EXPECT_EQ(core::wordOf(e), &row);
   }
   std::size_t syllableLabels = 0;
-  for (const auto& s : board::kLayout) syllableLabels += s.syllable > 0;
+  for (const auto& s : core::kLayout) syllableLabels += s.syllable > 0;
   EXPECT_EQ(seen.size(), syllableLabels);
   // "ЛО" stands on two labels, neither of them a starter.
-  EXPECT_EQ(game::wordOf(El::id12), nullptr);
-  EXPECT_EQ(game::wordOf(El::id42), nullptr);
-  EXPECT_EQ(game::wordOf(El::tree), nullptr);
-  EXPECT_EQ(game::wordOf(El::Command1), nullptr);
+  EXPECT_EQ(core::wordOf(El::id12), nullptr);
+  EXPECT_EQ(core::wordOf(El::id42), nullptr);
+  EXPECT_EQ(core::wordOf(El::tree), nullptr);
+  EXPECT_EQ(core::wordOf(El::Command1), nullptr);
 }
 
 // What one word alone does, tick by tick, for every word.
@@ -47,13 +50,13 @@ TEST(Reveal, OneWordAloneBlinksNineTimesAndRevealsOnTheTenthTick) {
   struct Step {
     std::int64_t counter;
     int phase;
-    board::Color labels;
+    core::Color labels;
   };
   const Step kSteps[] = {
       {2, 2, kRed},   {3, 1, kBlack}, {4, 2, kRed},   {5, 1, kBlack}, {6, 2, kRed},
       {7, 1, kBlack}, {8, 2, kRed},   {9, 1, kBlack}, {10, 2, kRed},  {11, 2, kRed},
   };
-  for (const WordEntry& row : game::kWords) {
+  for (const WordEntry& row : core::kWords) {
     SCOPED_TRACE(row.wholeWord);
     Driver d;
     d.click(row.starterLabel);
@@ -66,7 +69,7 @@ TEST(Reveal, OneWordAloneBlinksNineTimesAndRevealsOnTheTenthTick) {
       EXPECT_EQ(d.advanceTo(300 * tick), 1);
       EXPECT_EQ(d.form.shared().counter, s.counter);
       EXPECT_EQ(d.form.shared().phase, s.phase);
-      for (const game::Syllable& syl : row.syllables) EXPECT_EQ(d.color(syl.label), s.labels);
+      for (const core::Syllable& syl : row.syllables) EXPECT_EQ(d.color(syl.label), s.labels);
       const bool revealed = tick == 10;
       EXPECT_EQ(d.visible(row.pictureBox), revealed);
       EXPECT_EQ(d.tree(), revealed ? row.wholeWord : "");
@@ -76,7 +79,7 @@ TEST(Reveal, OneWordAloneBlinksNineTimesAndRevealsOnTheTenthTick) {
     // The picture click takes the photograph, every syllable and the word.
     d.click(row.pictureBox);
     EXPECT_FALSE(d.visible(row.pictureBox));
-    for (const game::Syllable& syl : row.syllables) EXPECT_FALSE(d.visible(syl.label));
+    for (const core::Syllable& syl : row.syllables) EXPECT_FALSE(d.visible(syl.label));
     EXPECT_EQ(d.tree(), "");
     EXPECT_EQ(d.form.shared().counter, 11) << "a picture click leaves the count alone";
   }
@@ -99,9 +102,9 @@ TEST(Reveal, ClickingABlinkingStarterAgainRestartsTheCount) {
 // Word A (1) clicked at 0 ms, word B (2) at 1000 ms.
 TEST(Reveal, ASecondWordOvertakesTheFirst) {
   struct Step {
-    app::Millis at;
+    core::Millis at;
     std::int64_t counter;
-    board::Color a, b;
+    core::Color a, b;
     bool bRevealed;
   };
   const Step kSteps[] = {
@@ -192,14 +195,14 @@ TEST(Reveal, APictureClickLeavesAnotherRunningTimerRunning) {
   ASSERT_TRUE(d.visible(El::Img5));
   d.click(El::Img5);
   EXPECT_TRUE(d.form.elements().timerEnabled(El::Timer4));
-  const board::Color before = d.color(El::id41);
+  const core::Color before = d.color(El::id41);
   EXPECT_EQ(d.advanceBy(300), 1);
   EXPECT_NE(d.color(El::id41), before) << "word 4 blinks on in view";
 }
 
 TEST(Reveal, WithEveryWordClearedOnlyTheExitButtonReacts) {
   Driver d;
-  for (const WordEntry& row : game::kWords) {
+  for (const WordEntry& row : core::kWords) {
     d.click(row.starterLabel);
     d.advanceBy(3000);
     d.click(row.pictureBox);
@@ -248,7 +251,7 @@ TEST(Timers, TicksDueTogetherGoInWordOrder) {
   EXPECT_FALSE(d.form.deliverDueTick(300));
 }
 
-TEST(Timers, AnOvertakenTimerRunsForAYearWithoutARevealAndWithoutWrapping) {
+TEST(Timers, AnOvertakenTimerKeepsTickingForADayWithoutAReveal) {
   Driver d;
   d.click(El::id11);
   d.advanceTo(1000);
@@ -257,12 +260,30 @@ TEST(Timers, AnOvertakenTimerRunsForAYearWithoutARevealAndWithoutWrapping) {
   ASSERT_TRUE(d.visible(El::Img2));
   d.click(El::Img2);
   const std::int64_t counter = d.form.shared().counter;
-  constexpr app::Millis kYear = 365LL * 24 * 3600 * 1000;
-  const int ticks = d.advanceBy(kYear);
-  EXPECT_EQ(ticks, kYear / 300);
+  constexpr core::Millis kDay = 24LL * 3600 * 1000;
+  const int ticks = d.advanceBy(kDay);
+  EXPECT_EQ(ticks, kDay / 300);
   EXPECT_EQ(d.form.shared().counter, counter + ticks);
   EXPECT_FALSE(d.visible(El::Img1));
   EXPECT_EQ(d.tree(), "");
+}
+
+// At one tick every 300 ms a count of 32 bits runs out after about twenty
+// years: the count must go past it, not wrap to a negative number.
+TEST(Timers, TheSharedCountGoesPastTheThirtyTwoBitLimit) {
+  core::Elements board;
+  const core::WordEntry& row = core::word(1);
+  core::SharedCount shared{std::numeric_limits<std::int32_t>::max() - 3, 1};
+  board.setVisible(row.pictureBox, false);
+  board.setTimerEnabled(row.blinkTimer, true);
+  for (int i = 1; i <= 8; ++i) {
+    core::tick(board, shared, row);
+    EXPECT_EQ(board.textColor(El::id11), i % 2 ? kRed : kBlack);
+  }
+  EXPECT_EQ(shared.counter, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 5);
+  EXPECT_TRUE(board.timerEnabled(row.blinkTimer));
+  EXPECT_FALSE(board.visible(row.pictureBox));
+  EXPECT_EQ(board.text(El::tree), "");
 }
 
 }  // namespace

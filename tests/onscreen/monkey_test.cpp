@@ -6,29 +6,28 @@
 // clang-format on
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <random>
 #include <thread>
 
-#include "game/words.h"
+#include "core/words.h"
+#include "seed.h"
 #include "x_session.h"
 
 namespace {
 
-using board::El;
-using board::PixelRect;
+using core::El;
+using core::inClient;
+using core::PixelRect;
 using onscreen::Clock;
-using onscreen::rectOf;
 using onscreen::Session;
 using namespace std::chrono_literals;
 
 TEST(Monkey, TwoMinutesOfRandomClicksThenEnter) {
-  const char* replay = std::getenv("SLOGI_MONKEY_SEED");
-  const std::uint64_t seed = replay ? std::stoull(replay) : std::random_device{}();
+  const std::uint64_t seed = testing_support::monkeySeed();
   std::mt19937_64 rng(seed);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   Session s;
-  const PixelRect button = rectOf(El::Command1);
+  const PixelRect button = inClient(El::Command1);
   const auto end = Clock::now() + 120s;
   long clicks = 0;
   while (Clock::now() < end) {
@@ -37,8 +36,8 @@ TEST(Monkey, TwoMinutesOfRandomClicksThenEnter) {
     do {
       // Half the time at a word's own elements, so that words are found.
       if (pick(0, 1)) {
-        const game::WordEntry& row = game::word(pick(1, 7));
-        const PixelRect r = rectOf(pick(0, 1) ? row.starterLabel : row.pictureBox);
+        const core::WordEntry& row = core::word(pick(1, 7));
+        const PixelRect r = inClient(pick(0, 1) ? row.starterLabel : row.pictureBox);
         x = r.x + pick(0, r.w - 1);
         y = r.y + pick(0, r.h - 1);
       } else {

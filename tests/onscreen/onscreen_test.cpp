@@ -12,25 +12,26 @@
 #include <thread>
 
 #include "assets/assets.h"
-#include "board/picture_layer.h"
-#include "game/words.h"
+#include "core/words.h"
+#include "ink.h"
+#include "platform/picture_layer.h"
 #include "x_session.h"
 
 namespace {
 
-using board::Color;
-using board::El;
-using board::PixelRect;
+using core::Color;
+using core::El;
+using core::inClient;
+using core::PixelRect;
 using onscreen::eventually;
-using onscreen::rectOf;
 using onscreen::Session;
+using testing_support::isDark;
+using testing_support::isRed;
 using namespace std::chrono_literals;
 
 int countIf(const std::vector<Color>& px, bool (*pred)(Color)) {
   return static_cast<int>(std::count_if(px.begin(), px.end(), pred));
 }
-bool dark(Color c) { return c.r < 70 && c.g < 70 && c.b < 70; }
-bool red(Color c) { return c.r > 190 && c.g < 70 && c.b < 70; }
 
 bool endedWithZero(Session& s) {
   const auto st = s.game().waitExit(3s);
@@ -62,15 +63,15 @@ TEST(OnScreen, WindowHasItsSizeTitleAndFixedSize) {
 TEST(OnScreen, SeventeenSyllablesAreDrawnWhereTheTablePutsThem) {
   // Whatever the command line says.
   Session s({}, {"--help", "-geometry", "100x100", "Img1.jpg"});
-  for (const auto& item : board::kLayout) {
+  for (const auto& item : core::kLayout) {
     if (item.syllable == 0) continue;
-    const auto px = s.grab(rectOf(item.el));
-    EXPECT_GT(countIf(px, dark), 150) << item.name;
-    EXPECT_EQ(countIf(px, red), 0) << item.name;
+    const auto px = s.grab(inClient(item.el));
+    EXPECT_GT(countIf(px, isDark), 150) << item.name;
+    EXPECT_EQ(countIf(px, isRed), 0) << item.name;
   }
   // Nothing in the caption's rectangle but the sky (its last row is id52's).
   const auto caption = s.grab({8, 8, 377, 56});
-  EXPECT_EQ(countIf(caption, dark), 0);
+  EXPECT_EQ(countIf(caption, isDark), 0);
 }
 
 TEST(OnScreen, EveryWayOfEndingEndsAtOnceWithStatusZero) {
@@ -126,10 +127,10 @@ TEST(OnScreen, FindingAndClearingTheAwl) {
   s.clickEl(El::id11);
   s.moveTo(300, 500);  // keep the pointer off the labels
   const auto redNow = [&] {
-    return countIf(s.grab(rectOf(El::id11)), red) > 150 && countIf(s.grab(rectOf(El::id12)), red) > 150;
+    return countIf(s.grab(inClient(El::id11)), isRed) > 150 && countIf(s.grab(inClient(El::id12)), isRed) > 150;
   };
   const auto blackNow = [&] {
-    return countIf(s.grab(rectOf(El::id11)), dark) > 150 && countIf(s.grab(rectOf(El::id11)), red) == 0;
+    return countIf(s.grab(inClient(El::id11)), isDark) > 150 && countIf(s.grab(inClient(El::id11)), isRed) == 0;
   };
   ASSERT_TRUE(eventually(redNow, 1500ms)) << "red about 300 ms after the click";
   ASSERT_TRUE(eventually(blackNow, 1500ms)) << "then black";
@@ -137,23 +138,23 @@ TEST(OnScreen, FindingAndClearingTheAwl) {
   // The reveal: the tree caption shows the word over a photograph, and the
   // syllables' places no longer show them.
   const auto revealed = [&] {
-    return countIf(s.grab(rectOf(El::id11)), red) == 0 && countIf(s.grab({8, 8, 377, 57}), dark) > 300;
+    return countIf(s.grab(inClient(El::id11)), isRed) == 0 && countIf(s.grab({8, 8, 377, 57}), isDark) > 300;
   };
   ASSERT_TRUE(eventually(revealed, 4s));
   const auto elapsed = onscreen::Clock::now() - t0;
   EXPECT_GT(elapsed, 2500ms);
   EXPECT_LT(elapsed, 4500ms);
-  const auto photo = s.grab(rectOf(El::id11));
+  const auto photo = s.grab(inClient(El::id11));
 
   s.click(400, 300);
   s.moveTo(2, 2);
   // Word 1 is gone: where its syllables were, only the sky; others are back.
-  ASSERT_TRUE(eventually([&] { return countIf(s.grab({8, 8, 377, 57}), dark) == 0; }, 2s));
-  EXPECT_TRUE(eventually([&] { return countIf(s.grab(rectOf(El::id21)), dark) > 150; }, 2s));
-  EXPECT_EQ(countIf(s.grab(rectOf(El::id11)), dark), 0);
-  EXPECT_EQ(countIf(s.grab(rectOf(El::id12)), dark), 0);
-  EXPECT_EQ(countIf(s.grab(rectOf(El::id12)), red), 0);
-  EXPECT_NE(s.grab(rectOf(El::id11)), photo);
+  ASSERT_TRUE(eventually([&] { return countIf(s.grab({8, 8, 377, 57}), isDark) == 0; }, 2s));
+  EXPECT_TRUE(eventually([&] { return countIf(s.grab(inClient(El::id21)), isDark) > 150; }, 2s));
+  EXPECT_EQ(countIf(s.grab(inClient(El::id11)), isDark), 0);
+  EXPECT_EQ(countIf(s.grab(inClient(El::id12)), isDark), 0);
+  EXPECT_EQ(countIf(s.grab(inClient(El::id12)), isRed), 0);
+  EXPECT_NE(s.grab(inClient(El::id11)), photo);
   EXPECT_TRUE(s.game().alive());
 }
 
@@ -165,31 +166,31 @@ TEST(OnScreen, TheLayoutFollowsTheDesktopsDensity) {
     onscreen::Screen& r;
     ~Reset() { r.setResources(""); }
   } reset{root};
-  const board::Density d{12};
+  const core::Density d{12};
   Session s(d);
   XWindowAttributes wa;
   ASSERT_TRUE(XGetWindowAttributes(s.screen().dpy(), s.window(), &wa));
   EXPECT_EQ(wa.width, 1020);
   EXPECT_EQ(wa.height, 737);
   // The sky keeps its size; the window's own colour shows beyond it.
-  EXPECT_EQ(s.grab({900, 300, 1, 1})[0], board::kWindowBackground);
-  EXPECT_NE(s.grab({800, 300, 1, 1})[0], board::kWindowBackground);
+  EXPECT_EQ(s.grab({900, 300, 1, 1})[0], core::kWindowBackground);
+  EXPECT_NE(s.grab({800, 300, 1, 1})[0], core::kWindowBackground);
   // Syllables at a 60-pixel em, where the layout puts them at this density.
-  const PixelRect shi = rectOf(El::id11, d);
-  EXPECT_GT(countIf(s.grab(shi), dark), 250);
+  const PixelRect shi = inClient(El::id11, d);
+  EXPECT_GT(countIf(s.grab(shi), isDark), 250);
   s.clickEl(El::id11);
-  EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), red) > 250; }, 2s));
+  EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), isRed) > 250; }, 2s));
 }
 
 TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
   // What the screen should show: the built-in photograph of "ПАССАТИЖИ",
   // stretched to Img6's box as the game stretches it.
-  const board::Pictures pictures = board::decodeAll(assets::pictures());
+  const decode::Pictures pictures = decode::decodeAll(assets::pictures());
   ASSERT_EQ(pictures.error, "");
-  board::PictureLayer layer(pictures.background, pictures.photos);
-  board::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 816, 590, 32, SDL_PIXELFORMAT_XRGB8888));
-  const board::Density d;
-  layer.drawPhotograph(expected.get(), 6, d.pixels(board::layoutOf(El::Img6).rect));
+  platform::PictureLayer layer(pictures.background, pictures.photos);
+  platform::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 816, 590, 32, SDL_PIXELFORMAT_XRGB8888));
+  const core::Density d;
+  layer.drawPhotograph(expected.get(), 6, d.pixels(core::layoutOf(El::Img6).rect));
   auto want = [&](int x, int y) {
     Uint32 v = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
     Color c;
@@ -209,11 +210,11 @@ TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
   };
   ASSERT_TRUE(eventually(showing, 5s));
   // The word in the corner, over the photograph.
-  EXPECT_GT(countIf(s.grab({8, 8, 377, 57}), dark), 400);
+  EXPECT_GT(countIf(s.grab({8, 8, 377, 57}), isDark), 400);
   // The button on top.
-  EXPECT_EQ(s.grab({792, 568, 1, 1})[0], board::kTeal);
+  EXPECT_EQ(s.grab({792, 568, 1, 1})[0], core::kTeal);
   // The strip at the right edge still shows the sky, not the photograph.
-  const board::DecodedPicture& sky = pictures.background;
+  const decode::DecodedPicture& sky = pictures.background;
   const std::size_t i = (300u * static_cast<std::size_t>(sky.width) + 815u) * 3;
   EXPECT_EQ(s.grab({815, 300, 1, 1})[0], (Color{sky.rgb[i], sky.rgb[i + 1], sky.rgb[i + 2]}));
 }

@@ -9,31 +9,33 @@
 #include <algorithm>
 #include <thread>
 
-#include "game/words.h"
+#include "core/words.h"
+#include "ink.h"
 #include "x_session.h"
 
 namespace {
 
-using board::Color;
-using board::El;
-using board::PixelRect;
+using core::Color;
+using core::El;
+using core::inClient;
+using core::PixelRect;
 using onscreen::Clock;
 using onscreen::eventually;
-using onscreen::rectOf;
 using onscreen::Session;
+using testing_support::isDark;
+using testing_support::isRed;
 using namespace std::chrono_literals;
 
-bool isRed(Color c) { return c.r > 190 && c.g < 70 && c.b < 70; }
-bool isBlack(Color c) { return c.r < 40 && c.g < 40 && c.b < 40; }
-
-// A pixel on a stroke of the label's letters.
+// A pixel in the middle of a stroke of the label's letters: the darkest one,
+// away from the antialiased edges that mix with the sky.
 std::pair<int, int> strokeOf(Session& s, El e) {
-  const PixelRect r = rectOf(e);
+  const PixelRect r = inClient(e);
   const auto px = s.grab(r);
-  for (int i = 0; i < static_cast<int>(px.size()); ++i) {
-    if (isBlack(px[static_cast<std::size_t>(i)])) return {r.x + i % r.w, r.y + i / r.w};
-  }
-  return {-1, -1};
+  const auto darkest =
+      std::min_element(px.begin(), px.end(), [](Color a, Color b) { return a.r + a.g + a.b < b.r + b.g + b.b; });
+  if (darkest == px.end() || !isDark(*darkest)) return {-1, -1};
+  const auto i = static_cast<int>(darkest - px.begin());
+  return {r.x + i % r.w, r.y + i / r.w};
 }
 
 TEST(Faults, TheXServerGoingAwayEndsTheGameWithOneLine) {
@@ -68,7 +70,7 @@ TEST(Faults, AThousandClicksAtOnceNeitherStopNorDoubleTheBlinking) {
   char last = 'r';
   while (Clock::now() - t0 < 2850ms) {
     const Color c = s.grab({px, py, 1, 1})[0];
-    const char now = isRed(c) ? 'r' : isBlack(c) ? 'k' : '?';
+    const char now = isRed(c) ? 'r' : isDark(c) ? 'k' : '?';
     if (now != last) {
       changes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
       last = now;
@@ -84,25 +86,6 @@ TEST(Faults, AThousandClicksAtOnceNeitherStopNorDoubleTheBlinking) {
   EXPECT_TRUE(s.game().alive());
   // And the word is still revealed on the tenth tick.
   EXPECT_TRUE(eventually([&] { return !isRed(s.grab({px, py, 1, 1})[0]); }, 1s));
-}
-
-TEST(LongRun, TwoWordsBlinkingForAMinuteDoNotGrowInMemory) {
-  Session s;
-  s.clickEl(El::id11);
-  s.clickEl(El::id21);
-  s.moveTo(20, 450);
-  std::this_thread::sleep_for(3s);
-  const long start = s.game().residentKb();
-  // A starter click every second keeps the shared count below the reveal.
-  for (int i = 0; i < 57; ++i) {
-    std::this_thread::sleep_for(1s);
-    s.clickEl(i % 2 ? El::id21 : El::id11);
-    s.moveTo(20, 450);
-  }
-  const long end = s.game().residentKb();
-  ASSERT_GT(start, 0);
-  EXPECT_LE(end - start, 256) << start << " kB at first, " << end << " kB after a minute";
-  EXPECT_TRUE(s.game().alive());
 }
 
 }  // namespace

@@ -175,8 +175,8 @@ void Screen::origin(Window w, int& x, int& y) {
   XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child);
 }
 
-std::vector<board::Color> Screen::grab(int x, int y, int w, int h) {
-  std::vector<board::Color> out;
+std::vector<core::Color> Screen::grab(int x, int y, int w, int h) {
+  std::vector<core::Color> out;
   XImage* img = XGetImage(dpy_, DefaultRootWindow(dpy_), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
                           AllPlanes, ZPixmap);
   if (!img) return out;
@@ -193,7 +193,7 @@ std::vector<board::Color> Screen::grab(int x, int y, int w, int h) {
   return out;
 }
 
-board::Color Screen::pixel(int x, int y) { return grab(x, y, 1, 1).at(0); }
+core::Color Screen::pixel(int x, int y) { return grab(x, y, 1, 1).at(0); }
 
 void Screen::move(int x, int y) {
   XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
@@ -298,7 +298,7 @@ std::unique_ptr<Xvfb>& Session::shared() {
   return x;
 }
 
-Session::Session(board::Density density, std::vector<std::string> args) : density_(density) {
+Session::Session(core::Density density, std::vector<std::string> args) : density_(density) {
   screen_ = std::make_unique<Screen>(xvfb_->display());
   // Park the pointer away from where the window will be.
   screen_->move(2, 2);
@@ -307,16 +307,16 @@ Session::Session(board::Density density, std::vector<std::string> args) : densit
   if (!window_) throw std::runtime_error("the game's window did not appear: " + game_->errors());
   screen_->origin(window_, ox_, oy_);
   // The first frame is on screen once the button's teal face is.
-  const board::PixelRect button = density_.pixels(board::layoutOf(board::El::Command1).rect);
+  const core::PixelRect button = density_.pixels(core::layoutOf(core::El::Command1).rect);
   const int bx = ox_ + button.x + button.w / 2;
   const int by = oy_ + button.y + button.h / 2;
-  if (!eventually([&] { return screen_->pixel(bx, by) == board::kTeal; }, 5s)) {
+  if (!eventually([&] { return screen_->pixel(bx, by) == core::kTeal; }, 5s)) {
     throw std::runtime_error("the game's first frame did not appear");
   }
 }
 
-void Session::clickEl(board::El e) {
-  const board::PixelRect r = rectOf(e, density_);
+void Session::clickEl(core::El e) {
+  const core::PixelRect r = core::inClient(e, density_);
   click(r.x + r.w / 2, r.y + r.h / 2);
 }
 

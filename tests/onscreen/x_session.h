@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "board/elements.h"
-#include "board/layout.h"
+#include "core/elements.h"
+#include "core/layout.h"
 
 namespace onscreen {
 
@@ -80,8 +80,8 @@ class Screen {
   void origin(Window w, int& x, int& y);
 
   // Screen pixels of a rectangle, row by row.
-  std::vector<board::Color> grab(int x, int y, int w, int h);
-  board::Color pixel(int x, int y);
+  std::vector<core::Color> grab(int x, int y, int w, int h);
+  core::Color pixel(int x, int y);
 
   void move(int x, int y);
   void press();
@@ -108,8 +108,7 @@ class Session {
  public:
   // `density`: what the game is expected to lay its window out at; `args`:
   // its command line.
-  explicit Session(board::Density density = {}, std::vector<std::string> args = {});
-  Xvfb& x() { return *xvfb_; }
+  explicit Session(core::Density density = {}, std::vector<std::string> args = {});
   // The display of the X server that every session of this process uses.
   static const std::string& sharedDisplay() { return shared()->display(); }
   Screen& screen() { return *screen_; }
@@ -117,9 +116,9 @@ class Session {
   Window window() const { return window_; }
 
   void click(int x, int y) { screen_->click(ox_ + x, oy_ + y); }
-  void clickEl(board::El e);
+  void clickEl(core::El e);
   void moveTo(int x, int y) { screen_->move(ox_ + x, oy_ + y); }
-  std::vector<board::Color> grab(const board::PixelRect& r) { return screen_->grab(ox_ + r.x, oy_ + r.y, r.w, r.h); }
+  std::vector<core::Color> grab(const core::PixelRect& r) { return screen_->grab(ox_ + r.x, oy_ + r.y, r.w, r.h); }
   int originX() const { return ox_; }
   int originY() const { return oy_; }
 
@@ -128,16 +127,11 @@ class Session {
   std::unique_ptr<Xvfb>& xvfb_ = shared();
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<Game> game_;
-  board::Density density_;
+  core::Density density_;
   Window window_ = 0;
   int ox_ = 0;
   int oy_ = 0;
 };
-
-// An element's rectangle in client-area pixels, cut at the client area.
-inline board::PixelRect rectOf(board::El e, const board::Density& d = {}) {
-  return intersect(d.pixels(board::layoutOf(e).rect), d.client());
-}
 
 // Waits, checking every few milliseconds, until `ok` holds or time is up.
 template <typename F>

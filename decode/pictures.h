@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace board {
+namespace decode {
 
 // Width and height from the frame header; 8-bit red, green, blue, row by row.
 struct DecodedPicture {
@@ -43,4 +43,4 @@ struct Pictures {
 // Decodes the sky and the seven photographs, in this order, all up front.
 Pictures decodeAll(std::span<const StoredPicture, 8> stored);
 
-}  // namespace board
+}  // namespace decode

@@ -7,10 +7,13 @@
 #include <array>
 #include <memory>
 
-#include "board/layout.h"
-#include "board/pictures.h"
+#include "core/layout.h"
+#include "decode/pictures.h"
 
-namespace board {
+namespace platform {
+
+using core::PixelRect;
+using decode::DecodedPicture;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -46,4 +49,4 @@ class PictureLayer {
   std::array<SurfacePtr, 7> stretched_;
 };
 
-}  // namespace board
+}  // namespace platform

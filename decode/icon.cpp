@@ -1,6 +1,6 @@
-#include "board/icon.h"
+#include "decode/icon.h"
 
-namespace board {
+namespace decode {
 
 namespace {
 
@@ -61,11 +61,10 @@ std::vector<IconImage> readIcon(std::span<const unsigned char> file) {
     const std::size_t offset = le(file, entry + 12, 4);
     if (offset > file.size() || size > file.size() - offset) return {};
     IconImage img;
-    img.bytes = size;
     if (!decodeDib(file.subspan(offset, size), img)) return {};
     images.push_back(std::move(img));
   }
   return images;
 }
 
-}  // namespace board
+}  // namespace decode

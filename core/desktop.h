@@ -4,14 +4,14 @@
 #include <optional>
 #include <string_view>
 
-#include "board/layout.h"
+#include "core/layout.h"
 
-namespace app {
+namespace core {
 
 // The value of "Xft.dpi" in the resource database's text, if it has one.
 std::optional<double> xftDpi(std::string_view resources);
 
 // Whole twips per pixel for a density in dots per inch: 15 at 96, 12 at 120.
-board::Density densityForDpi(double dpi);
+Density densityForDpi(double dpi);
 
-}  // namespace app
+}  // namespace core

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "board/elements.h"
-#include "board/layout.h"
-#include "game/reveal.h"
+#include "core/elements.h"
+#include "core/layout.h"
+#include "core/reveal.h"
 
-namespace app {
+namespace core {
 
 using Millis = std::int64_t;
 
@@ -24,18 +24,19 @@ enum class MouseButton : std::uint8_t { Primary, Other };
 struct DrawItem {
   enum class What : std::uint8_t { BackgroundColor, BackgroundPicture, Label, PictureBox, Button };
   What what;
-  board::El el;  // for Label and PictureBox; Command1 for Button
-  board::PixelRect rect;
+  El el;  // for Label and PictureBox; Command1 for Button
+  PixelRect rect;
 };
 
+// The exit button holds the keyboard focus from start to end, so its focus
+// mark always shows; only the pressed look changes.
 struct ButtonLook {
   bool pressed = false;
-  bool focused = true;
 };
 
 class Form1 {
  public:
-  explicit Form1(board::Density density = {});
+  explicit Form1(Density density = {});
 
   // Runs once, before the window is first shown.
   void Form_Load();
@@ -55,12 +56,12 @@ class Form1 {
   // the timer that ticked. Ticks due at the same moment go by word number, Timer1
   // first. A timer that fell behind by several periods ticks once and then
   // keeps to its original beat.
-  std::optional<board::El> deliverDueTick(Millis now);
+  std::optional<El> deliverDueTick(Millis now);
 
   bool ended() const { return ended_; }
 
   // What receives a press at this point: nullopt is the window itself.
-  std::optional<board::El> hitTest(int x, int y) const;
+  std::optional<El> hitTest(int x, int y) const;
 
   std::vector<DrawItem> drawList() const;
   ButtonLook buttonLook() const;
@@ -68,56 +69,37 @@ class Form1 {
   bool needsPaint() const { return elements_.damaged() || lookChanged_; }
   void markPainted();
 
-  const board::Elements& elements() const { return elements_; }
-  const game::SharedCount& shared() const { return shared_; }
-  const board::Density& density() const { return density_; }
-  board::PixelRect client() const { return density_.client(); }
-  board::PixelRect pixelRect(board::El e) const { return density_.pixels(board::layoutOf(e).rect); }
+  const Elements& elements() const { return elements_; }
+  const SharedCount& shared() const { return shared_; }
+  const Density& density() const { return density_; }
+  PixelRect client() const { return density_.client(); }
+  PixelRect pixelRect(El e) const { return density_.pixels(layoutOf(e).rect); }
 
-  // The handlers. The seven of one kind differ only in their word's row.
+  // The exit button's click handler: ends the program at once.
   void Command1_Click();
-  void id11_Click();
-  void id21_Click();
-  void id31_Click();
-  void id41_Click();
-  void id51_Click();
-  void id61_Click();
-  void id71_Click();
-  void Timer1_Timer();
-  void Timer2_Timer();
-  void Timer3_Timer();
-  void Timer4_Timer();
-  void Timer5_Timer();
-  void Timer6_Timer();
-  void Timer7_Timer();
-  void Img1_Click();
-  void Img2_Click();
-  void Img3_Click();
-  void Img4_Click();
-  void Img5_Click();
-  void Img6_Click();
-  void Img7_Click();
 
  private:
-  void click(board::El e);
-  void tick(board::El timer);
+  // A click that reached `e`. The seven words' starter syllables and picture
+  // boxes share one path through the word table; every other element has no
+  // handler and swallows the click.
+  void click(El e);
   // Brings the deadlines in line with the timers' enabled flags after a handler.
   void syncTimers(Millis now);
   bool overButton(int x, int y) const;
   void setButtonLook(bool pressed);
 
-  board::Density density_;
-  board::Elements elements_;
-  game::SharedCount shared_;
+  Density density_;
+  Elements elements_;
+  SharedCount shared_;
   // Indexed by word number - 1.
-  std::array<std::optional<Millis>, 7> deadline_{};
+  std::array<std::optional<Millis>, kWordCount> deadline_{};
   bool ended_ = false;
 
   bool buttonCaptured_ = false;  // the primary button went down on Command1
   bool buttonPressedLook_ = false;
   bool lookChanged_ = false;
   bool inDoubleClick_ = false;  // the release after an ignored second press
-  std::optional<board::El> pressTarget_;
+  std::optional<El> pressTarget_;
 };
 
-}  // namespace app
+}  // namespace core

@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "board/layout.h"
+#include "core/layout.h"
 
-namespace game {
+namespace core {
 
 struct Syllable {
-  board::El label;
+  El label;
   std::string_view text;
 };
 
@@ -18,18 +18,18 @@ struct WordEntry {
   int number;
   std::string_view wholeWord;
   std::span<const Syllable> syllables;  // in reading order
-  board::El starterLabel;
-  board::El pictureBox;
-  board::El blinkTimer;
+  El starterLabel;
+  El pictureBox;
+  El blinkTimer;
 };
 
 // Rows ordered by number: word W is kWords[W - 1].
-extern const std::array<WordEntry, 7> kWords;
+extern const std::array<WordEntry, kWordCount> kWords;
 
 const WordEntry& word(int number);
 
 // The row whose starter label, picture box or blink timer is `e`; nullptr for
 // any other element. Goes by element, never by text: "ЛО" is on two labels.
-const WordEntry* wordOf(board::El e);
+const WordEntry* wordOf(El e);
 
-}  // namespace game
+}  // namespace core

@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/form.h"
-#include "app/paint.h"
-#include "app/shell.h"
 #include "assets/assets.h"
-#include "board/picture_layer.h"
-#include "board/pictures.h"
+#include "core/form.h"
+#include "decode/pictures.h"
+#include "platform/paint.h"
+#include "platform/picture_layer.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ int fail(const char* what, const char* detail) {
 int main(int, char**) {
   // All eight pictures are decoded before anything is shown; nothing is
   // decoded during play.
-  const board::Pictures pictures = board::decodeAll(assets::pictures());
+  const decode::Pictures pictures = decode::decodeAll(assets::pictures());
   if (!pictures.error.empty()) return fail(pictures.error.c_str(), nullptr);
 
-  app::Shell shell;
+  platform::Shell shell;
   if (const char* error = shell.open()) {
     std::fprintf(stderr, "slogi: cannot open an X display to show the game on (%s)\n", error);
     return 1;
@@ -38,9 +38,9 @@ int main(int, char**) {
   if (TTF_Init() != 0) return fail("cannot start the text renderer", TTF_GetError());
   int status = 0;
   {
-    app::Form1 form(shell.density());
-    board::PictureLayer layer(pictures.background, pictures.photos);
-    app::Painter painter(assets::font(), form.density(), layer);
+    core::Form1 form(shell.density());
+    platform::PictureLayer layer(pictures.background, pictures.photos);
+    platform::Painter painter(assets::font(), form.density(), layer);
     if (!painter.ok()) return fail("cannot load the built-in font", TTF_GetError());
     status = shell.run(form, painter);
   }

@@ -1,15 +1,13 @@
-#include "game/words.h"
+#include "core/words.h"
 
 #include <cassert>
 
-namespace game {
+namespace core {
 
 namespace {
 
-using board::El;
-
 // A syllable's text is the one its label carries on the board.
-constexpr Syllable syl(El e) { return {e, board::layoutOf(e).text}; }
+constexpr Syllable syl(El e) { return {e, layoutOf(e).text}; }
 
 constexpr std::array<Syllable, 2> kWord1{syl(El::id11), syl(El::id12)};
 constexpr std::array<Syllable, 2> kWord2{syl(El::id21), syl(El::id22)};
@@ -27,7 +25,7 @@ constexpr WordEntry row(int number, std::string_view whole, const std::array<Syl
 
 }  // namespace
 
-const std::array<WordEntry, 7> kWords{{
+const std::array<WordEntry, kWordCount> kWords{{
     row(1, "ШИЛО", kWord1, El::Img1, El::Timer1),
     row(2, "ЛОБЗИК", kWord2, El::Img2, El::Timer2),
     row(3, "ПИЛОЧКА", kWord3, El::Img3, El::Timer3),
@@ -38,16 +36,16 @@ const std::array<WordEntry, 7> kWords{{
 }};
 
 const WordEntry& word(int number) {
-  assert(number >= 1 && number <= 7);
+  assert(number >= 1 && number <= kWordCount);
   return kWords[static_cast<std::size_t>(number - 1)];
 }
 
 const WordEntry* wordOf(El e) {
-  const int w = board::layoutOf(e).word;
+  const int w = layoutOf(e).word;
   if (w == 0) return nullptr;
   const WordEntry& entry = word(w);
   if (e == entry.starterLabel || e == entry.pictureBox || e == entry.blinkTimer) return &entry;
   return nullptr;
 }
 
-}  // namespace game
+}  // namespace core

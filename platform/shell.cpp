@@ -1,4 +1,4 @@
-#include "app/shell.h"
+#include "platform/shell.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/density.h"
 #include "assets/assets.h"
-#include "board/icon.h"
+#include "core/desktop.h"
+#include "decode/icon.h"
 
-namespace app {
+namespace platform {
 
 namespace {
 
@@ -86,10 +86,10 @@ const char* Shell::open() {
   SDL_VERSION(&wm.version);
   if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
     if (const char* resources = XResourceManagerString(wm.info.x11.display)) {
-      if (const auto dpi = xftDpi(resources)) density_ = densityForDpi(*dpi);
+      if (const auto dpi = core::xftDpi(resources)) density_ = core::densityForDpi(*dpi);
     }
   }
-  const board::PixelRect client = density_.client();
+  const core::PixelRect client = density_.client();
   SDL_SetWindowSize(window_, client.w, client.h);
   SDL_SetWindowMinimumSize(window_, client.w, client.h);
   SDL_SetWindowMaximumSize(window_, client.w, client.h);
@@ -103,8 +103,8 @@ const char* Shell::open() {
 
 void Shell::setIcon() {
   // The 16-colour 32 x 32 image: the richest of the three.
-  std::vector<board::IconImage> images = board::readIcon(assets::icon());
-  for (board::IconImage& img : images) {
+  std::vector<decode::IconImage> images = decode::readIcon(assets::icon());
+  for (decode::IconImage& img : images) {
     if (img.width != 32 || img.bitCount != 4) continue;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
@@ -168,4 +168,4 @@ int Shell::run(Form1& form, Painter& painter) {
   return failed_ ? 1 : 0;
 }
 
-}  // namespace app
+}  // namespace platform

@@ -5,13 +5,12 @@
 #include <span>
 #include <vector>
 
-namespace board {
+namespace decode {
 
 struct IconImage {
   int width = 0;
   int height = 0;
-  int bitCount = 0;       // 1 or 4: two or sixteen colours
-  std::size_t bytes = 0;  // the image's size in the file
+  int bitCount = 0;  // 1 or 4: two or sixteen colours
   // Red, green, blue, alpha, row by row from the top; alpha is 0 or 255.
   std::vector<std::uint8_t> rgba;
 };
@@ -20,4 +19,4 @@ struct IconImage {
 // made of uncompressed, palette-based bitmaps with their masks.
 std::vector<IconImage> readIcon(std::span<const unsigned char> file);
 
-}  // namespace board
+}  // namespace decode

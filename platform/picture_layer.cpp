@@ -1,6 +1,6 @@
-#include "board/picture_layer.h"
+#include "platform/picture_layer.h"
 
-namespace board {
+namespace platform {
 
 namespace {
 
@@ -51,4 +51,4 @@ void PictureLayer::drawPhotograph(SDL_Surface* target, int word, const PixelRect
 
 void PictureLayer::release(int word) { stretched_[static_cast<std::size_t>(word - 1)].reset(); }
 
-}  // namespace board
+}  // namespace platform

@@ -1,8 +1,6 @@
-#include "game/reveal.h"
+#include "core/reveal.h"
 
-namespace game {
-
-using board::Elements;
+namespace core {
 
 void starterClick(Elements& board, SharedCount& shared, const WordEntry& row) {
   shared.phase = 1;
@@ -15,17 +13,17 @@ void tick(Elements& board, SharedCount& shared, const WordEntry& row) {
   if (shared.counter == kRevealCount) {
     board.setTimerEnabled(row.blinkTimer, false);
     board.setVisible(row.pictureBox, true);
-    board.setText(board::El::tree, row.wholeWord);
+    board.setText(El::tree, row.wholeWord);
     return;
   }
   // Five passes, an odd number: the tick ends in the colour that `phase`
   // chose at its start, with `phase` flipped. Only the last pass is ever seen.
   for (int pass = 0; pass < 5; ++pass) {
     if (shared.phase == 1) {
-      for (const Syllable& s : row.syllables) board.setTextColor(s.label, board::kRed);
+      for (const Syllable& s : row.syllables) board.setTextColor(s.label, kRed);
       shared.phase = 2;
     } else if (shared.phase == 2) {
-      for (const Syllable& s : row.syllables) board.setTextColor(s.label, board::kBlack);
+      for (const Syllable& s : row.syllables) board.setTextColor(s.label, kBlack);
       shared.phase = 1;
     }
   }
@@ -34,7 +32,7 @@ void tick(Elements& board, SharedCount& shared, const WordEntry& row) {
 void pictureClick(Elements& board, const WordEntry& row) {
   board.setVisible(row.pictureBox, false);
   for (const Syllable& s : row.syllables) board.setVisible(s.label, false);
-  board.setText(board::El::tree, "");
+  board.setText(El::tree, "");
 }
 
-}  // namespace game
+}  // namespace core

@@ -1,11 +1,11 @@
-#include "app/paint.h"
+#include "platform/paint.h"
 
-#include "game/words.h"
+#include "core/words.h"
 
-namespace app {
+namespace platform {
 
-using board::Color;
-using board::PixelRect;
+using core::Color;
+using core::PixelRect;
 
 namespace {
 
@@ -40,12 +40,12 @@ class Clip {
 
 }  // namespace
 
-Painter::Painter(std::span<const unsigned char> font, const board::Density& density, board::PictureLayer& pictures)
+Painter::Painter(std::span<const unsigned char> font, const core::Density& density, platform::PictureLayer& pictures)
     : pictures_(pictures) {
   SDL_RWops* rw = SDL_RWFromConstMem(font.data(), static_cast<int>(font.size()));
   if (!rw) return;
   const auto dpi = static_cast<unsigned>(density.dpi());
-  font_ = TTF_OpenFontDPIRW(rw, 1, board::kLabelEmTwips / 20, dpi, dpi);
+  font_ = TTF_OpenFontDPIRW(rw, 1, core::kLabelEmTwips / 20, dpi, dpi);
 }
 
 Painter::~Painter() {
@@ -67,7 +67,7 @@ void drawGlyphs(SDL_Surface* target, SDL_Surface* glyphs, const PixelRect& rect)
 }
 
 void Painter::drawLabel(SDL_Surface* target, const Form1& form, const DrawItem& item) {
-  const board::Elements& e = form.elements();
+  const core::Elements& e = form.elements();
   if (SDL_Surface* glyphs = text(e.text(item.el), e.textColor(item.el))) drawGlyphs(target, glyphs, item.rect);
 }
 
@@ -80,7 +80,7 @@ void Painter::drawButton(SDL_Surface* target, const PixelRect& r, ButtonLook loo
   const int y0 = r.y;
   const int x1 = r.x + r.w - 1;
   const int y1 = r.y + r.h - 1;
-  fill(target, r.x, r.y, r.w, r.h, board::kTeal);
+  fill(target, r.x, r.y, r.w, r.h, core::kTeal);
   if (look.pressed) {
     // Sunken: a dark frame with the shadow just inside it at the top and left.
     fill(target, x0, y0, r.w, 1, kDark);
@@ -100,8 +100,9 @@ void Painter::drawButton(SDL_Surface* target, const PixelRect& r, ButtonLook loo
     fill(target, x0 + 1, y1 - 1, r.w - 2, 1, kShadow);
     fill(target, x1 - 1, y0 + 1, 1, r.h - 2, kShadow);
   }
-  if (look.focused) {
-    // The dotted focus rectangle, moved with the face when pressed.
+  {
+    // The dotted focus rectangle, moved with the face when pressed: the
+    // button never loses the focus.
     const int shift = look.pressed ? 1 : 0;
     const int fx0 = x0 + 3 + shift;
     const int fy0 = y0 + 3 + shift;
@@ -126,23 +127,20 @@ void Painter::paint(SDL_Surface* target, const Form1& form) {
         // Only where the sky does not reach: at 96 dpi that is nowhere, and
         // a full fill would be a wasted 2 MB write on every frame.
         const PixelRect& r = item.rect;
-        const PixelRect sky = board::intersect(pictures_.backgroundRect(), r);
-        fill(target, sky.x + sky.w, r.y, r.x + r.w - (sky.x + sky.w), r.h, board::kWindowBackground);
-        fill(target, r.x, sky.y + sky.h, sky.w, r.y + r.h - (sky.y + sky.h), board::kWindowBackground);
+        const PixelRect sky = core::intersect(pictures_.backgroundRect(), r);
+        fill(target, sky.x + sky.w, r.y, r.x + r.w - (sky.x + sky.w), r.h, core::kWindowBackground);
+        fill(target, r.x, sky.y + sky.h, sky.w, r.y + r.h - (sky.y + sky.h), core::kWindowBackground);
         break;
       }
       case DrawItem::What::BackgroundPicture: pictures_.drawBackground(target); break;
       case DrawItem::What::Label: drawLabel(target, form, item); break;
-      case DrawItem::What::PictureBox:
-        pictures_.drawPhotograph(target, board::layoutOf(item.el).word, item.rect);
-        break;
+      case DrawItem::What::PictureBox: pictures_.drawPhotograph(target, core::layoutOf(item.el).word, item.rect); break;
       case DrawItem::What::Button: drawButton(target, item.rect, form.buttonLook()); break;
     }
   }
-  // A cleared word's photograph can never come back.
-  for (const game::WordEntry& row : game::kWords) {
-    if (!form.elements().visible(row.starterLabel)) pictures_.release(row.number);
+  for (const core::WordEntry& row : core::kWords) {
+    if (core::cleared(form.elements(), row)) pictures_.release(row.number);
   }
 }
 
-}  // namespace app
+}  // namespace platform

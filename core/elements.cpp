@@ -1,8 +1,8 @@
-#include "board/elements.h"
+#include "core/elements.h"
 
 #include <cassert>
 
-namespace board {
+namespace core {
 
 Elements::Elements() {
   for (const LayoutRow& s : kLayout) state_[index(s.el)].text = s.text;
@@ -39,4 +39,4 @@ void Elements::setTimerEnabled(El e, bool enabled) {
   state_[index(e)].enabled = enabled;
 }
 
-}  // namespace board
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "app/density.h"
+#include "core/desktop.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-namespace app {
+namespace core {
 
 std::optional<double> xftDpi(std::string_view resources) {
   constexpr std::string_view kName = "Xft.dpi:";
@@ -24,10 +24,10 @@ std::optional<double> xftDpi(std::string_view resources) {
   return found;
 }
 
-board::Density densityForDpi(double dpi) {
+Density densityForDpi(double dpi) {
   // Between 48 and 480 dpi; anything else is a broken setting, not a screen.
   const double twips = 1440.0 / std::clamp(dpi, 48.0, 480.0);
-  return board::Density{static_cast<int>(std::lround(twips))};
+  return Density{static_cast<int>(std::lround(twips))};
 }
 
-}  // namespace app
+}  // namespace core

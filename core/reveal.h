@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "board/elements.h"
-#include "game/words.h"
+#include "core/elements.h"
+#include "core/words.h"
 
-namespace game {
+namespace core {
 
 // One pair for the whole board, owned by the window. Every starter click, of
 // any word, resets both; that is what makes a second blinking word overtake
@@ -19,8 +19,12 @@ struct SharedCount {
 
 inline constexpr std::int64_t kRevealCount = 11;
 
-void starterClick(board::Elements& board, SharedCount& shared, const WordEntry& row);
-void tick(board::Elements& board, SharedCount& shared, const WordEntry& row);
-void pictureClick(board::Elements& board, const WordEntry& row);
+void starterClick(Elements& board, SharedCount& shared, const WordEntry& row);
+void tick(Elements& board, SharedCount& shared, const WordEntry& row);
+void pictureClick(Elements& board, const WordEntry& row);
 
-}  // namespace game
+// A cleared word's syllables never come back, so it can never be found again
+// and its photograph never shows again: whatever was kept to draw it can go.
+inline bool cleared(const Elements& board, const WordEntry& row) { return !board.visible(row.starterLabel); }
+
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "board/pictures.h"
+#include "decode/pictures.h"
 
 #include <turbojpeg.h>
 
 #include <memory>
 
-namespace board {
+namespace decode {
 
 DecodeResult decodeJpeg(std::span<const unsigned char> bytes) {
   DecodeResult result;
@@ -47,4 +47,4 @@ Pictures decodeAll(std::span<const StoredPicture, 8> stored) {
   return out;
 }
 
-}  // namespace board
+}  // namespace decode

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "board/layout.h"
+#include "core/layout.h"
 
-namespace board {
+namespace core {
 
 struct Color {
   std::uint8_t r = 0;
@@ -55,4 +55,4 @@ class Elements {
   bool damaged_ = false;
 };
 
-}  // namespace board
+}  // namespace core

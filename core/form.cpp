@@ -1,46 +1,16 @@
-#include "app/form.h"
+#include "core/form.h"
 
 #include <utility>
 
-namespace app {
-
-using board::El;
-using board::Kind;
+namespace core {
 
 namespace {
 
-using Handler = void (Form1::*)();
-
-// Only these elements react to a click; every other one swallows it.
-constexpr std::array<std::pair<El, Handler>, 15> kClickHandlers{{
-    {El::Command1, &Form1::Command1_Click},
-    {El::id11, &Form1::id11_Click},
-    {El::id21, &Form1::id21_Click},
-    {El::id31, &Form1::id31_Click},
-    {El::id41, &Form1::id41_Click},
-    {El::id51, &Form1::id51_Click},
-    {El::id61, &Form1::id61_Click},
-    {El::id71, &Form1::id71_Click},
-    {El::Img1, &Form1::Img1_Click},
-    {El::Img2, &Form1::Img2_Click},
-    {El::Img3, &Form1::Img3_Click},
-    {El::Img4, &Form1::Img4_Click},
-    {El::Img5, &Form1::Img5_Click},
-    {El::Img6, &Form1::Img6_Click},
-    {El::Img7, &Form1::Img7_Click},
-}};
-
-// Indexed by word number - 1.
-constexpr std::array<Handler, 7> kTickHandlers{
-    &Form1::Timer1_Timer, &Form1::Timer2_Timer, &Form1::Timer3_Timer, &Form1::Timer4_Timer,
-    &Form1::Timer5_Timer, &Form1::Timer6_Timer, &Form1::Timer7_Timer,
-};
-
-constexpr std::size_t slot(const game::WordEntry& row) { return static_cast<std::size_t>(row.number - 1); }
+constexpr std::size_t slot(const WordEntry& row) { return static_cast<std::size_t>(row.number - 1); }
 
 }  // namespace
 
-Form1::Form1(board::Density density) : density_(density) {}
+Form1::Form1(Density density) : density_(density) {}
 
 void Form1::Form_Load() {
   for (El box : {El::Img1, El::Img2, El::Img3, El::Img4, El::Img5, El::Img6, El::Img7}) {
@@ -55,37 +25,17 @@ void Form1::Command1_Click() {
   deadline_.fill(std::nullopt);
 }
 
-void Form1::id11_Click() { game::starterClick(elements_, shared_, game::word(1)); }
-void Form1::id21_Click() { game::starterClick(elements_, shared_, game::word(2)); }
-void Form1::id31_Click() { game::starterClick(elements_, shared_, game::word(3)); }
-void Form1::id41_Click() { game::starterClick(elements_, shared_, game::word(4)); }
-void Form1::id51_Click() { game::starterClick(elements_, shared_, game::word(5)); }
-void Form1::id61_Click() { game::starterClick(elements_, shared_, game::word(6)); }
-void Form1::id71_Click() { game::starterClick(elements_, shared_, game::word(7)); }
-
-void Form1::Timer1_Timer() { game::tick(elements_, shared_, game::word(1)); }
-void Form1::Timer2_Timer() { game::tick(elements_, shared_, game::word(2)); }
-void Form1::Timer3_Timer() { game::tick(elements_, shared_, game::word(3)); }
-void Form1::Timer4_Timer() { game::tick(elements_, shared_, game::word(4)); }
-void Form1::Timer5_Timer() { game::tick(elements_, shared_, game::word(5)); }
-void Form1::Timer6_Timer() { game::tick(elements_, shared_, game::word(6)); }
-void Form1::Timer7_Timer() { game::tick(elements_, shared_, game::word(7)); }
-
-void Form1::Img1_Click() { game::pictureClick(elements_, game::word(1)); }
-void Form1::Img2_Click() { game::pictureClick(elements_, game::word(2)); }
-void Form1::Img3_Click() { game::pictureClick(elements_, game::word(3)); }
-void Form1::Img4_Click() { game::pictureClick(elements_, game::word(4)); }
-void Form1::Img5_Click() { game::pictureClick(elements_, game::word(5)); }
-void Form1::Img6_Click() { game::pictureClick(elements_, game::word(6)); }
-void Form1::Img7_Click() { game::pictureClick(elements_, game::word(7)); }
-
 void Form1::click(El e) {
-  for (const auto& [el, handler] : kClickHandlers) {
-    if (el == e) {
-      (this->*handler)();
-      return;
-    }
+  if (e == El::Command1) {
+    Command1_Click();
+    return;
   }
+  // What the handlers id11_Click ... id71_Click and Img1_Click ... Img7_Click
+  // do: the same work on their word's row.
+  const WordEntry* row = wordOf(e);
+  if (!row) return;
+  if (e == row->starterLabel) starterClick(elements_, shared_, *row);
+  if (e == row->pictureBox) pictureClick(elements_, *row);
 }
 
 // --- clicks and keys ------------------------------------------------------
@@ -95,7 +45,7 @@ bool Form1::overButton(int x, int y) const { return pixelRect(El::Command1).cont
 std::optional<El> Form1::hitTest(int x, int y) const {
   if (!client().contains(x, y)) return std::nullopt;
   if (overButton(x, y)) return El::Command1;
-  for (const board::LayoutRow& s : board::kLayout) {
+  for (const LayoutRow& s : kLayout) {
     if (s.kind != Kind::Label && s.kind != Kind::PictureBox) continue;
     if (!elements_.visible(s.el)) continue;
     if (density_.pixels(s.rect).contains(x, y)) return s.el;
@@ -157,13 +107,13 @@ void Form1::closeRequested() { Command1_Click(); }
 // --- timers ---------------------------------------------------------------
 
 void Form1::syncTimers(Millis now) {
-  for (const game::WordEntry& row : game::kWords) {
+  for (const WordEntry& row : kWords) {
     std::optional<Millis>& d = deadline_[slot(row)];
     if (!elements_.timerEnabled(row.blinkTimer)) {
       d.reset();
     } else if (!d) {
       // A timer that already runs keeps its beat.
-      d = now + board::kTimerIntervalMs;
+      d = now + kTimerIntervalMs;
     }
   }
 }
@@ -185,24 +135,25 @@ std::optional<El> Form1::deliverDueTick(Millis now) {
     }
   }
   if (due == deadline_.size()) return std::nullopt;
-  constexpr Millis period = board::kTimerIntervalMs;
+  constexpr Millis period = kTimerIntervalMs;
   Millis next = *deadline_[due] + period;
   if (next <= now) next += ((now - next) / period + 1) * period;
   deadline_[due] = next;
-  (this->*kTickHandlers[due])();
+  // Timer1_Timer ... Timer7_Timer: one tick of the word's row.
+  tick(elements_, shared_, kWords[due]);
   syncTimers(now);
-  return game::kWords[due].blinkTimer;
+  return kWords[due].blinkTimer;
 }
 
 // --- painting -------------------------------------------------------------
 
 std::vector<DrawItem> Form1::drawList() const {
   std::vector<DrawItem> items;
-  items.reserve(board::kElementCount + 2);
+  items.reserve(kElementCount + 2);
   items.push_back({DrawItem::What::BackgroundColor, El::Command1, client()});
   items.push_back({DrawItem::What::BackgroundPicture, El::Command1, client()});
-  for (auto it = board::kLayout.rbegin(); it != board::kLayout.rend(); ++it) {
-    const board::LayoutRow& s = *it;
+  for (auto it = kLayout.rbegin(); it != kLayout.rend(); ++it) {
+    const LayoutRow& s = *it;
     if (s.kind == Kind::Label) {
       if (elements_.visible(s.el) && !elements_.text(s.el).empty()) {
         items.push_back({DrawItem::What::Label, s.el, density_.pixels(s.rect)});
@@ -215,11 +166,11 @@ std::vector<DrawItem> Form1::drawList() const {
   return items;
 }
 
-ButtonLook Form1::buttonLook() const { return {buttonPressedLook_, true}; }
+ButtonLook Form1::buttonLook() const { return {buttonPressedLook_}; }
 
 void Form1::markPainted() {
   elements_.clearDamaged();
   lookChanged_ = false;
 }
 
-}  // namespace app
+}  // namespace core

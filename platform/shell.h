@@ -4,11 +4,19 @@
 
 #include <SDL.h>
 
-#include "app/form.h"
-#include "app/paint.h"
-#include "board/layout.h"
+#include "core/form.h"
+#include "core/layout.h"
+#include "platform/paint.h"
 
-namespace app {
+namespace platform {
+
+using core::ButtonLook;
+using core::DrawItem;
+using core::Form1;
+using core::Key;
+using core::Millis;
+using core::MouseButton;
+using core::PixelRect;
 
 class Shell {
  public:
@@ -22,7 +30,7 @@ class Shell {
   const char* open();
 
   // The desktop's density, decided by open().
-  board::Density density() const { return density_; }
+  core::Density density() const { return density_; }
 
   // Runs Form_Load, shows the window and delivers events until the form has
   // ended. Returns the process's exit status.
@@ -35,9 +43,9 @@ class Shell {
 
   SDL_Window* window_ = nullptr;
   SDL_Cursor* cursor_ = nullptr;
-  board::Density density_;
+  core::Density density_;
   bool videoStarted_ = false;
   bool failed_ = false;
 };
 
-}  // namespace app
+}  // namespace platform

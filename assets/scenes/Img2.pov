@@ -80,28 +80,26 @@ plane {
   scale <1, 0.42, 1>
 }
 
-// Blackened steel worn back to grey where hands and the table rub it.
+// Blackened steel, worn to an even satin grey by hands. Its colour barely
+// changes along the bar and its shine is broad and soft: one continuous
+// sheen follows the bar round the arch instead of bright blotches.
 #declare Worn_Steel = texture {
   pigment {
-    bozo
-    turbulence 0.6
-    octaves 5
-    scale <1.2, 1.2, 1.2>
+    granite
+    scale 0.06
     color_map {
-      [0.00 rgb <0.040, 0.040, 0.045>]
-      [0.55 rgb <0.055, 0.054, 0.058>]
-      [0.78 rgb <0.11, 0.105, 0.10>]
-      [1.00 rgb <0.20, 0.19, 0.18>]
+      [0.0 rgb <0.050, 0.050, 0.054>]
+      [1.0 rgb <0.064, 0.063, 0.066>]
     }
   }
-  normal { granite 0.015 scale 0.5 }
   finish {
     ambient 0
-    diffuse 0.45
-    specular 0.55
-    roughness 0.012
-    metallic 0.6
-    reflection { 0.14, 0.40 metallic 0.6 }
+    diffuse 0.6
+    brilliance 1.2
+    specular 0.30
+    roughness 0.05
+    metallic 0.5
+    reflection { 0.05, 0.18 metallic 0.5 }
   }
 }
 
@@ -139,25 +137,39 @@ union {
 }
 #end
 
-// The blade: a thin steel strip. Its teeth are far finer than a pixel,
-// so they are only suggested by a darker, rougher cutting edge.
+// The blade: a thin blued steel strip, dark so that it stands out from
+// the grey table, with raked teeth along its lower edge. Real teeth would
+// be finer than a pixel; these are drawn coarse enough to stay a saw-tooth
+// edge when the game squeezes the picture to three quarters of its height.
 #declare Blade_Len = Leg_R - Leg_L;
-#declare Blade_W = 0.20;
-#declare Blade = box {
-  <0, -0.015, -Blade_W / 2>, <Blade_Len, 0.015, Blade_W / 2>
+#declare Blade_W = 0.34;        // including the teeth
+#declare Tooth_P = 0.26;
+#declare Tooth_D = 0.15;
+#declare Teeth_N = floor((Blade_Len - 1.6) / Tooth_P);
+#declare Blade = prism {
+  linear_sweep
+  linear_spline
+  -0.015, 0.015,
+  2 * Teeth_N + 6,
+  <0, Blade_W / 2>,
+  <Blade_Len, Blade_W / 2>,
+  <Blade_Len, -Blade_W / 2>,
+  <Blade_Len - 0.8, -Blade_W / 2>,
+  #for (I, 1, Teeth_N)
+    <Blade_Len - 0.8 - (I - 1) * Tooth_P - 0.7 * Tooth_P, -Blade_W / 2 + Tooth_D>,
+    <Blade_Len - 0.8 - I * Tooth_P, -Blade_W / 2>,
+  #end
+  <0, -Blade_W / 2>,
+  <0, Blade_W / 2>
   texture {
-    pigment {
-      gradient z
-      color_map {
-        [0.00 rgb <0.16, 0.16, 0.17>]
-        [0.30 rgb <0.30, 0.30, 0.32>]
-        [0.31 rgb <0.30, 0.31, 0.33>]
-        [1.00 rgb <0.30, 0.31, 0.33>]
-      }
-      scale <1, 1, Blade_W * 1.001>
-      translate z * -Blade_W / 2
+    pigment { rgb <0.030, 0.033, 0.045> }
+    finish {
+      ambient 0
+      diffuse 0.55
+      specular 0.5
+      roughness 0.01
+      reflection { 0.05, 0.2 }
     }
-    finish { Tools_Steel_Finish }
   }
   translate <Leg_L, 0, Clamp_Z>
 }

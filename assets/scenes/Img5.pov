@@ -20,7 +20,7 @@ camera {
   look_at  <2, 0, -1>
   right x * 800 / 435
   up y
-  angle 27
+  angle 25.5
 }
 
 sky_sphere { Studio_Sky }
@@ -36,94 +36,135 @@ Softbox(<250, 260, -300>, <0, 0, 0>, 200, 200, 0.25, 3)
 Table_Floor(srgb <0.80, 0.85, 0.77>)
 
 // ---- the file --------------------------------------------------------------
-#declare Blade_Half_T = 0.85;   // half thickness of the flat blade
-#declare Shank_R      = 2.4;    // radius of the round handle
+// One bar of steel: a flat blade of even width that narrows only over its
+// last few centimetres to the tip, a short plain shoulder, and a round
+// handle that is knurled for the fingers.
+#declare Blade_Half_W = 3.8;    // half width of the flat blade
+#declare Blade_Half_T = 0.95;   // half thickness of the flat blade
+#declare Shank_R      = 2.6;    // radius of the round handle
 #declare Tip_X        = -82;
-#declare Cut_End_X    = -14;    // teeth stop here; the rest of the blade is plain
+#declare Taper_X      = -60;    // the blade starts to narrow here
+#declare Cut_End_X    = -12;    // teeth stop here; the rest of the blade is plain
 #declare Neck_X       = 2;      // blade becomes round here
 #declare End_X        = 84;
 
 // File teeth: an upcut and an overcut crossing at an angle, each a row of
-// leaning sawtooth ridges. Pitch is exaggerated a little over a real needle
-// file so that the cut still reads at this picture size.
-#declare Pitch = 1.25;
-#declare N_File_Teeth = normal {
-  average
-  normal_map {
-    [1 gradient x 1.6 ramp_wave scale Pitch rotate y * 62]
-    [1 gradient x 1.6 ramp_wave scale Pitch * 1.1 rotate y * -48]
-  }
+// leaning ridges. Every ridge shades from a dark root up to a bright crest
+// so that the crossing rows draw a clear diamond grid; pitch and contrast
+// are well above a real needle file's so that the cut reads at this size.
+#declare Pitch_Up   = 1.45;
+#declare Pitch_Over = 1.30;
+#declare Ang_Up     = 62;
+#declare Ang_Over   = -45;
+#declare F_Ridge_Up = function(X, Z) {
+  (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
 }
-#declare P_File_Teeth = pigment {
-  average
-  pigment_map {
-    [1 gradient x ramp_wave
-       color_map { [0 srgb 0.10] [0.2 srgb 0.30] [0.8 srgb 0.40] [1 srgb 0.22] }
-       scale Pitch rotate y * 62]
-    [1 gradient x ramp_wave
-       color_map { [0 srgb 0.10] [0.2 srgb 0.30] [0.8 srgb 0.40] [1 srgb 0.22] }
-       scale Pitch * 1.1 rotate y * -48]
-  }
+#declare F_Ridge_Over = function(X, Z) {
+  (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
+}
+// 0 in the root of either cut, rising to 1 on a tooth's crest.
+#declare F_Teeth = function(X, Y, Z) {
+  min(F_Ridge_Up(X, Z) - floor(F_Ridge_Up(X, Z)),
+      F_Ridge_Over(X, Z) - floor(F_Ridge_Over(X, Z)))
 }
 
 #declare T_Cut = texture {
-  pigment { P_File_Teeth }
-  normal  { N_File_Teeth }
-  finish  { F_Dark_Steel reflection { 0.10, 0.30 } }
+  pigment {
+    function { F_Teeth(x, y, z) }
+    color_map {
+      [0.00 srgb <0.04, 0.04, 0.05>]
+      [0.20 srgb <0.10, 0.10, 0.11>]
+      [0.35 srgb <0.30, 0.31, 0.33>]
+      [0.80 srgb <0.52, 0.53, 0.56>]
+      [1.00 srgb <0.36, 0.37, 0.39>]
+    }
+  }
+  normal { function { F_Teeth(x, y, z) } 0.6 accuracy 0.02 }
+  finish { F_Dark_Steel specular 0.6 roughness 0.015 reflection { 0.06, 0.25 metallic } }
 }
 #declare T_Blade_Plain = texture {
-  pigment { color srgb <0.30, 0.31, 0.34> }
-  normal  { N_Satin }
+  pigment { color srgb <0.36, 0.37, 0.40> }
+  normal  { bumps 0.08 scale <3, 0.05, 0.05> }   // ground along its length
   finish  { F_Dark_Steel }
 }
 #declare T_Shank = texture {
-  pigment { color rgb <0.55, 0.56, 0.58> }
+  pigment { color rgb <0.42, 0.43, 0.45> }
   normal  { bumps 0.06 scale <2, 0.05, 0.05> }   // turned along its length
-  finish  { F_Bright_Steel diffuse 0.15 reflection { 0.6, 0.8 metallic } }
+  finish  { F_Bright_Steel diffuse 0.2 reflection { 0.45, 0.65 metallic } }
 }
 
-// Diamond knurl on the grip part of the handle, so fingers don't slip.
-// Two helical ridge sets wrapped around the x axis via a cylindrical mapping.
-#declare Knurl_Pitch = 0.9;
+// Diamond knurl on the grip, so that fingers don't slip: two helical sets
+// of grooves wrapped round the x axis, shaded like the teeth so that the
+// pattern shows in the picture and not only in highlights.
+#declare Knurl_Pitch = 1.05;
+#declare F_Helix_A = function(X, Y, Z) { (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch }
+#declare F_Helix_B = function(X, Y, Z) { (X - atan2(Z, Y) * Shank_R) / Knurl_Pitch }
+#declare F_Knurl = function(X, Y, Z) {
+  min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
+      abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1))
+}
 #declare T_Knurl = texture {
-  pigment { color rgb <0.50, 0.51, 0.53> }
-  normal {
-    average
-    normal_map {
-      [1 function { x / Knurl_Pitch + atan2(z, y) * Shank_R / Knurl_Pitch } 1.2 triangle_wave]
-      [1 function { x / Knurl_Pitch - atan2(z, y) * Shank_R / Knurl_Pitch } 1.2 triangle_wave]
+  pigment {
+    function { F_Knurl(x, y, z) }
+    color_map {
+      [0.00 rgb <0.10, 0.10, 0.105>]
+      [0.30 rgb <0.32, 0.325, 0.335>]
+      [1.00 rgb <0.62, 0.63, 0.65>]
     }
   }
-  finish { F_Bright_Steel diffuse 0.2 reflection { 0.4, 0.6 metallic } }
+  normal { function { F_Knurl(x, y, z) } 0.5 accuracy 0.02 }
+  finish { F_Bright_Steel diffuse 0.45 reflection { 0.35, 0.55 metallic } }
 }
 
-// Flat blade outline seen from above: narrow rounded tip on the left, widest
-// just before the neck, then pinched in to meet the round shank.
+// Blade outline seen from above. Along the cut the edges are toothed too,
+// which shows as a fine serration against the table.
+#declare Edge_Pitch = 1.1;
+#declare Edge_D     = 0.28;
+#declare Edge_From  = Taper_X + 2;
+#declare Edge_N     = floor((Cut_End_X - Edge_From) / Edge_Pitch);
+#declare Blade_Outline = prism {
+  linear_sweep
+  linear_spline
+  -Blade_Half_T, Blade_Half_T,
+  4 * Edge_N + 22,
+  // rounded narrow tip and the taper up to full width
+  <Tip_X, 0.0>,
+  <Tip_X + 0.3, 0.75>,
+  <Tip_X + 1.2, 1.15>,
+  <Tip_X + 6, 1.65>,
+  <Tip_X + 12, 2.25>,
+  <Tip_X + 17, 2.8>,
+  <Taper_X, Blade_Half_W - 0.1>,
+  #for (I, 0, Edge_N - 1)
+    <Edge_From + I * Edge_Pitch, Blade_Half_W>,
+    <Edge_From + (I + 0.75) * Edge_Pitch, Blade_Half_W - Edge_D>,
+  #end
+  // plain shoulder, pinched in to meet the round handle
+  <Cut_End_X, Blade_Half_W>,
+  <-4, Blade_Half_W>,
+  <0, Blade_Half_W - 0.4>,
+  <Neck_X + 3, Shank_R - 0.4>,
+  <Neck_X + 3, -Shank_R + 0.4>,
+  <0, -Blade_Half_W + 0.4>,
+  <-4, -Blade_Half_W>,
+  <Cut_End_X, -Blade_Half_W>,
+  #for (I, Edge_N - 1, 0, -1)
+    <Edge_From + (I + 0.75) * Edge_Pitch, -Blade_Half_W + Edge_D>,
+    <Edge_From + I * Edge_Pitch, -Blade_Half_W>,
+  #end
+  <Taper_X, -Blade_Half_W + 0.1>,
+  <Tip_X + 17, -2.8>,
+  <Tip_X + 12, -2.25>,
+  <Tip_X + 6, -1.65>,
+  <Tip_X + 1.2, -1.15>,
+  <Tip_X + 0.3, -0.75>,
+  <Tip_X, 0.0>
+}
 #declare Blade = intersection {
-  prism {
-    cubic_spline
-    -Blade_Half_T, Blade_Half_T,
-    16,
-    <Tip_X + 1, -1.0>,
-    <Tip_X, 0.0>,
-    <Tip_X + 1, 1.0>,
-    <Tip_X + 6, 1.9>,
-    <-40, 3.6>,
-    <-16, 4.4>,
-    <-6, 3.6>,
-    <Neck_X + 3, 1.5>,
-    <Neck_X + 3, -1.5>,
-    <-6, -3.6>,
-    <-16, -4.4>,
-    <-40, -3.6>,
-    <Tip_X + 6, -1.9>,
-    <Tip_X + 1, -1.0>,
-    <Tip_X, 0.0>,
-    <Tip_X + 1, 1.0>
-  }
-  // the blade also thins toward the tip
-  plane { y, 0 rotate z * 0.45 translate <Tip_X, Blade_Half_T * 0.62, 0> }
-  plane { -y, 0 rotate z * -0.45 translate <Tip_X, -Blade_Half_T * 0.62, 0> }
+  object { Blade_Outline }
+  // the blade also thins toward the tip, and its long edges are eased
+  plane { y, 0 rotate z * 1.6 translate <Taper_X, Blade_Half_T, 0> }
+  plane { -y, 0 rotate z * -1.6 translate <Taper_X, -Blade_Half_T, 0> }
 }
 
 #declare File = union {
@@ -142,22 +183,24 @@ Table_Floor(srgb <0.80, 0.85, 0.77>)
   // forged neck: the round shank closes over the end of the flat blade in
   // a long smooth nose
   intersection {
-    sphere { 0, 1 scale <8, Shank_R, Shank_R> }
+    sphere { 0, 1 scale <9, Shank_R, Shank_R> }
     plane { x, 0 }
-    translate x * (Neck_X + 7)
+    translate x * (Neck_X + 8)
     texture { T_Shank }
   }
-  // the handle: plain, then knurled, then plain again at the end
+  // the handle: a plain collar, the long knurled grip, a plain end
   cylinder {
-    <Neck_X + 7, 0, 0>, <32, 0, 0>, Shank_R
+    <Neck_X + 8, 0, 0>, <16, 0, 0>, Shank_R
     texture { T_Shank }
   }
+  torus { Shank_R - 0.12, 0.14 rotate z * 90 translate x * 16 texture { T_Shank } }
   cylinder {
-    <32, 0, 0>, <74, 0, 0>, Shank_R
+    <16, 0, 0>, <77, 0, 0>, Shank_R
     texture { T_Knurl }
   }
+  torus { Shank_R - 0.12, 0.14 rotate z * 90 translate x * 77 texture { T_Shank } }
   cylinder {
-    <74, 0, 0>, <End_X - 1.5, 0, 0>, Shank_R
+    <77, 0, 0>, <End_X - 1.5, 0, 0>, Shank_R
     texture { T_Shank }
   }
   // chamfered, slightly domed end
@@ -173,7 +216,7 @@ Table_Floor(srgb <0.80, 0.85, 0.77>)
 // rest on y = 0.
 object {
   File
-  rotate z * 0.70
-  translate y * 1.45
-    translate <1, 0, -2>
+  rotate z * 0.66
+  translate y * 1.44
+  translate <1, 0, -2>
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "assets/assets.h"
 #include "decode/pictures.h"
+#include "ink.h"
 #include "x_session.h"
 
 namespace {
@@ -51,9 +53,10 @@ bool near(Color a, Color b, int tol) {
 // CPU time of every thread of a process, in nanoseconds.
 double cpuNs(pid_t pid) {
   double total = 0;
-  const std::string dir = "/proc/" + std::to_string(pid) + "/task/";
-  for (int tid = pid; tid < pid + 64; ++tid) {  // the game's threads start just after it
-    std::ifstream in(dir + std::to_string(tid) + "/schedstat");
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+    std::ifstream in(task.path() / "schedstat");
     double run = 0;
     if (in >> run) total += run;
   }
@@ -231,27 +234,30 @@ struct Bench {
   };
   Blink blink() {
     auto g = start();
-    // A pixel on a stroke of "Ш".
+    // The darkest pixel of "ШИ": the middle of a stroke.
+    const core::PixelRect shi = core::inClient(El::id11);
     int px = -1;
     int py = -1;
-    for (int y = 232; y < 289 && px < 0; ++y) {
-      for (int cx = 104; cx < 193 && px < 0; ++cx) {
+    int darkest = 3 * 256;
+    for (int y = shi.y; y < shi.y + shi.h; ++y) {
+      for (int cx = shi.x; cx < shi.x + shi.w; ++cx) {
         const Color c = at(cx, y);
-        if (c.r < 20 && c.g < 20 && c.b < 20) {
+        if (c.r + c.g + c.b < darkest) {
+          darkest = c.r + c.g + c.b;
           px = cx;
           py = y;
         }
       }
     }
     Blink b;
-    screen.move(kOx + 110, kOy + 270);
+    screen.move(kOx + shi.x + shi.w / 2, kOy + shi.y + shi.h / 2);
     screen.press();
     screen.release();
     const auto t0 = Clock::now();
     auto state = [&] {
       const Color c = at(px, py);
-      if (c.r > 200 && c.g < 40 && c.b < 40) return 'r';
-      if (c.r < 40 && c.g < 40 && c.b < 40) return 'k';
+      if (testing_support::isRed(c)) return 'r';
+      if (testing_support::isDark(c)) return 'k';
       return 'p';  // the photograph
     };
     char last = state();

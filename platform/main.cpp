@@ -30,10 +30,7 @@ int main(int, char**) {
   if (!pictures.error.empty()) return fail(pictures.error.c_str(), nullptr);
 
   platform::Shell shell;
-  if (const char* error = shell.open()) {
-    std::fprintf(stderr, "slogi: cannot open an X display to show the game on (%s)\n", error);
-    return 1;
-  }
+  if (const std::string error = shell.open(); !error.empty()) return fail(error.c_str(), nullptr);
 
   if (TTF_Init() != 0) return fail("cannot start the text renderer", TTF_GetError());
   int status = 0;

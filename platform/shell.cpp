@@ -30,11 +30,22 @@ Key keyOf(SDL_Keycode k) {
   }
 }
 
-// Xlib's own handler ends the process on any protocol error. The errors that
-// reach it here are late replies about a window already gone, as when SDL's
-// second connection wakes a window that the exit has just destroyed: nothing
-// the game can act on, and no reason to turn a clean exit into a failure.
-int ignoreProtocolError(Display*, XErrorEvent*) { return 0; }
+// Set once the game has begun to end: from then on the window and SDL's
+// connections are torn down, and a late reply about a window already gone
+// (as when SDL's second connection wakes the destroyed window) is expected.
+bool ending = false;
+
+// Xlib's own handler ends the process on any protocol error. A late error
+// while ending must not turn a clean exit into a failure; any other one is a
+// fault worth a line on standard error, but not worth ending a child's game.
+int protocolError(Display* dpy, XErrorEvent* e) {
+  if (ending) return 0;
+  char text[160] = "";
+  XGetErrorText(dpy, e->error_code, text, sizeof text);
+  std::fprintf(stderr, "slogi: X protocol error: %s (request %d.%d, resource 0x%lx)\n", text, e->request_code,
+               e->minor_code, e->resourceid);
+  return 0;
+}
 
 // The X server went away (it was stopped, or the connection broke). Xlib
 // would print several lines and exit; this says it in one and exits at once,
@@ -51,12 +62,13 @@ MouseButton buttonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? MouseButton::Prima
 }  // namespace
 
 Shell::~Shell() {
+  ending = true;
   if (cursor_) SDL_FreeCursor(cursor_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_Quit();
 }
 
-const char* Shell::open() {
+std::string Shell::open() {
   // The board is a static picture: SDL's GPU-backed window surface only
   // costs start-up time and memory, the X server's shared memory does not.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -67,19 +79,19 @@ const char* Shell::open() {
   // compositor that is not there prints noise of its own on standard error.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Before SDL_Init: SDL keeps the handler it finds and puts it back as it
-  // closes its connections, which is just when such late errors arrive.
-  XSetErrorHandler(ignoreProtocolError);
+  // closes its connections, which is just when late errors arrive.
+  XSetErrorHandler(protocolError);
   XSetIOErrorHandler(connectionLost);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot connect to an X display: ") + SDL_GetError();
   videoStarted_ = true;
   // Without a display SDL falls back to drivers that show nothing and would
   // leave the game waiting for clicks that can never come.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return "no X display to show the window on";
+  if (!driver || std::strcmp(driver, "x11") != 0) return "cannot connect to an X display: no X video driver";
   // The game takes clicks and two keys, never text.
   SDL_StopTextInput();
   window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1, SDL_WINDOW_HIDDEN);
-  if (!window_) return SDL_GetError();
+  if (!window_) return std::string("cannot create the game's window: ") + SDL_GetError();
   // The layout follows the desktop's logical density where the desktop
   // states one (Xft.dpi); otherwise 96 dpi, 15 twips a pixel.
   SDL_SysWMinfo wm;
@@ -98,7 +110,7 @@ const char* Shell::open() {
   // The plain arrow everywhere, also over the syllables that react.
   cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   if (cursor_) SDL_SetCursor(cursor_);
-  return nullptr;
+  return {};
 }
 
 void Shell::setIcon() {
@@ -165,6 +177,7 @@ int Shell::run(Form1& form, Painter& painter) {
     dispatch(e, form, clock());
     if (!form.ended() && (exposed || form.needsPaint())) present(form, painter);
   }
+  ending = true;
   return failed_ ? 1 : 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "core/form.h"
 #include "core/layout.h"
 #include "platform/paint.h"
@@ -25,9 +27,9 @@ class Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  // Connects to the display and creates the window, hidden. Returns nullptr
-  // on success, otherwise why not.
-  const char* open();
+  // Connects to the display and creates the window, hidden. Returns an empty
+  // text on success, otherwise what failed.
+  std::string open();
 
   // The desktop's density, decided by open().
   core::Density density() const { return density_; }

@@ -91,6 +91,7 @@ TEST(OnScreen, EveryWayOfEndingEndsAtOnceWithStatusZero) {
     Session s;
     w.act(s);
     EXPECT_TRUE(endedWithZero(s)) << s.game().errors();
+    EXPECT_EQ(s.game().errors(), "") << "nothing to say on a normal end";
   }
 }
 

@@ -18,6 +18,9 @@ ensure_packages() {
 
 # What building the game needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libx11-dev fonts-liberation2)
+# What building the Debian package needs on top: dpkg-buildpackage and
+# debhelper, and git for the clean clone it builds in.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev git)
 # What the tests need on top: GoogleTest, libjpeg to write fixtures, Xlib
 # with XTest, an X server, and the validators of the desktop files.
 TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb appstream desktop-file-utils)

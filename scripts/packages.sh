@@ -18,6 +18,12 @@ ensure_packages() {
 
 # What building the game needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libx11-dev fonts-liberation2)
+# What building the Debian package needs on top: dpkg-buildpackage and
+# debhelper, and git for the clean clone it builds in.
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev git)
 # What the tests need on top: GoogleTest, libjpeg to write fixtures, Xlib
-# with XTest, an X server, and the validators of the desktop files.
-TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb appstream desktop-file-utils)
+# with XTest, an X server, and the validators of the desktop files; for the
+# package: lintian, the manual page's checkers, librsvg to render the icon
+# again, and xdotool to press Enter in the installed game.
+TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb appstream desktop-file-utils
+               lintian groff-base mandoc man-db librsvg2-bin python3 xdotool)

@@ -110,8 +110,8 @@ struct Bench {
     decode::DecodeResult sky = decode::decodeJpeg(assets::pictures()[0].bytes);
     const auto& p = sky.picture;
     auto expect = [&](int px, int py) {
-      const std::size_t i = (static_cast<std::size_t>(py) * p.width + px) * 3;
-      return Color{p.rgb[i], p.rgb[i + 1], p.rgb[i + 2]};
+      const auto [r, g, b] = p.rgbAt(px, py);
+      return Color{r, g, b};
     };
     std::vector<double> runs;
     for (int i = 0; i < kRuns; ++i) {

@@ -30,4 +30,15 @@ Density densityForDpi(double dpi) {
   return Density{static_cast<int>(std::lround(twips))};
 }
 
+Density fittingDensity(Density wanted, Size workArea, Size frame) {
+  // densityForDpi() never goes coarser than 48 dpi; neither does this.
+  constexpr int kCoarsest = kTwipsPerInch / 48;
+  Density d = wanted;
+  for (; d.twipsPerPixel < kCoarsest; ++d.twipsPerPixel) {
+    const PixelRect c = d.client();
+    if (c.w + frame.width <= workArea.width && c.h + frame.height <= workArea.height) break;
+  }
+  return d;
+}
+
 }  // namespace core

@@ -49,6 +49,8 @@ inline constexpr int kClientHeightTwips = 8850;
 inline constexpr int kTimerIntervalMs = 300;
 inline constexpr int kWordCount = 7;
 inline constexpr int kTwipsPerInch = 1440;
+// 96 dpi, the density the board and its pictures were made for.
+inline constexpr int kReferenceTwipsPerPixel = 15;
 // Labels are 36 pt: 720 twips of em.
 inline constexpr int kLabelEmTwips = 720;
 
@@ -123,7 +125,7 @@ constexpr PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 // How many twips make one pixel on the screen in use: 15 at 96 dpi, 12 at 120.
 // Lengths are cut, not rounded, so the button's 252 twips are 16 pixels at 15.
 struct Density {
-  int twipsPerPixel = 15;
+  int twipsPerPixel = kReferenceTwipsPerPixel;
 
   constexpr int pixels(int twips) const { return twips / twipsPerPixel; }
   constexpr PixelRect pixels(const TwipRect& r) const {
@@ -131,6 +133,11 @@ struct Density {
   }
   constexpr PixelRect client() const { return {0, 0, pixels(kClientWidthTwips), pixels(kClientHeightTwips)}; }
   constexpr int dpi() const { return kTwipsPerInch / twipsPerPixel; }
+  // A length drawn one pixel a pixel at 96 dpi, scaled to this density and
+  // rounded: the sky keeps covering the window at every density.
+  constexpr int scaled(int referencePixels) const {
+    return (referencePixels * kReferenceTwipsPerPixel + twipsPerPixel / 2) / twipsPerPixel;
+  }
 };
 
 // An element's rectangle in pixels, cut at the client area: the part of it

@@ -120,7 +120,13 @@ void Painter::drawButton(SDL_Surface* target, const PixelRect& r, ButtonLook loo
 }
 
 void Painter::paint(SDL_Surface* target, const Form1& form) {
-  Clip client(target, form.client());
+  // A window manager that ignores the fixed size may make the window larger
+  // than the board: the board stays at the top left, and the rest shows the
+  // window's own colour.
+  const PixelRect board = form.client();
+  fill(target, board.w, 0, target->w - board.w, target->h, core::kWindowBackground);
+  fill(target, 0, board.h, board.w, target->h - board.h, core::kWindowBackground);
+  Clip client(target, board);
   for (const DrawItem& item : form.drawList()) {
     switch (item.what) {
       case DrawItem::What::BackgroundColor: {

@@ -4,40 +4,64 @@ namespace platform {
 
 namespace {
 
-// A surface that borrows the decoded pixels, without copying them.
-SurfacePtr view(const DecodedPicture& p) {
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.rgb.data()), p.width, p.height, 24,
-                                                       p.width * 3, SDL_PIXELFORMAT_RGB24));
+// The linear stretch works on 32-bit pixels only; decoded for the window, the
+// pictures are in this format already.
+constexpr Uint32 kWork = SDL_PIXELFORMAT_XRGB8888;
+
+// `s` in the working format: itself, or a converted copy held in `keep`.
+SDL_Surface* inWorkFormat(SDL_Surface* s, SurfacePtr& keep) {
+  if (s->format->format == kWork) return s;
+  keep.reset(SDL_ConvertSurfaceFormat(s, kWork, 0));
+  return keep.get();
+}
+
+// `src` stretched to w x h with smoothing, in the working format.
+SurfacePtr stretch(SDL_Surface* src, int w, int h) {
+  SurfacePtr converted;
+  SDL_Surface* wide = inWorkFormat(src, converted);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kWork));
+  if (!wide || !out || SDL_SoftStretchLinear(wide, nullptr, out.get(), nullptr) != 0) return nullptr;
+  return out;
 }
 
 }  // namespace
 
-PictureLayer::PictureLayer(const DecodedPicture& background, const std::array<DecodedPicture, 7>& photos)
-    : background_(background), photos_(photos) {}
+SurfacePtr surfaceOf(const DecodedPicture& p) {
+  const bool rgb = p.layout == decode::Layout::RGB;
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.data()), p.width, p.height,
+                                                       rgb ? 24 : 32, p.pitch(),
+                                                       rgb ? Uint32{SDL_PIXELFORMAT_RGB24} : kWork));
+}
+
+PictureLayer::PictureLayer(const DecodedPicture& background, const std::array<DecodedPicture, 7>& photos,
+                           const core::Density& density)
+    : photos_(photos) {
+  sky_ = surfaceOf(background);
+  if (!sky_ || density.twipsPerPixel == core::kReferenceTwipsPerPixel) return;
+  sky_ = stretch(sky_.get(), density.scaled(background.width), density.scaled(background.height));
+}
 
 void PictureLayer::drawBackground(SDL_Surface* target) {
-  if (!backgroundSurface_ || backgroundSurface_->format->format != target->format->format) {
-    SurfacePtr src = view(background_);
-    if (!src) return;
-    backgroundSurface_.reset(SDL_ConvertSurfaceFormat(src.get(), target->format->format, 0));
-    if (!backgroundSurface_) return;
+  SDL_Surface* sky = sky_.get();
+  if (sky && sky->format->format != target->format->format) {
+    if (!skyForTarget_ || skyForTarget_->format->format != target->format->format) {
+      skyForTarget_.reset(SDL_ConvertSurfaceFormat(sky, target->format->format, 0));
+    }
+    sky = skyForTarget_.get();
   }
-  SDL_Rect dst{0, 0, background_.width, background_.height};
-  SDL_BlitSurface(backgroundSurface_.get(), nullptr, target, &dst);
+  if (!sky) return;
+  SDL_Rect dst{0, 0, sky->w, sky->h};
+  SDL_BlitSurface(sky, nullptr, target, &dst);
 }
 
 SDL_Surface* PictureLayer::stretched(int word, const PixelRect& box, Uint32 format) {
   SurfacePtr& cached = stretched_[static_cast<std::size_t>(word - 1)];
   if (cached && cached->w == box.w && cached->h == box.h && cached->format->format == format) return cached.get();
   cached.reset();
-  SurfacePtr src = view(photos_[static_cast<std::size_t>(word - 1)]);
+  SurfacePtr src = surfaceOf(photos_[static_cast<std::size_t>(word - 1)]);
   if (!src || box.w <= 0 || box.h <= 0) return nullptr;
-  // The linear stretch works on 32-bit pixels only.
-  constexpr Uint32 kWork = SDL_PIXELFORMAT_XRGB8888;
-  SurfacePtr wide(SDL_ConvertSurfaceFormat(src.get(), kWork, 0));
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, kWork));
-  if (!wide || !out || SDL_SoftStretchLinear(wide.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
-  if (format != kWork) out.reset(SDL_ConvertSurfaceFormat(out.get(), format, 0));
+  SurfacePtr out = stretch(src.get(), box.w, box.h);
+  if (out && format != kWork) out.reset(SDL_ConvertSurfaceFormat(out.get(), format, 0));
   cached = std::move(out);
   return cached.get();
 }

@@ -1,5 +1,5 @@
-// Draws the decoded pictures with SDL: the sky at its natural size, a
-// photograph stretched to its box.
+// Draws the decoded pictures with SDL: the sky from the top-left corner at the
+// density's scale, a photograph stretched to its box.
 #pragma once
 
 #include <SDL.h>
@@ -20,16 +20,22 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// A surface that borrows the decoded pixels, without copying them.
+SurfacePtr surfaceOf(const DecodedPicture& p);
+
 class PictureLayer {
  public:
   // `photos` is indexed by word number - 1. The pictures must outlive this.
-  PictureLayer(const DecodedPicture& background, const std::array<DecodedPicture, 7>& photos);
+  // At 96 dpi the sky is drawn one picture pixel on one screen pixel; at any
+  // other density it is scaled once, here, with smoothing, so that it covers
+  // the window as it does at 96 dpi.
+  PictureLayer(const DecodedPicture& background, const std::array<DecodedPicture, 7>& photos,
+               const core::Density& density = {});
 
-  // One picture pixel on one screen pixel from the top-left corner, cut at
-  // the target's clip rectangle.
+  // From the top-left corner, cut at the target's clip rectangle.
   void drawBackground(SDL_Surface* target);
   // Where drawBackground() covers the target.
-  PixelRect backgroundRect() const { return {0, 0, background_.width, background_.height}; }
+  PixelRect backgroundRect() const { return sky_ ? PixelRect{0, 0, sky_->w, sky_->h} : PixelRect{}; }
 
   // Stretched to `box` in both directions independently, with a smoothing
   // filter, cut at the target's clip rectangle. The stretched copy is made the
@@ -43,9 +49,9 @@ class PictureLayer {
  private:
   SDL_Surface* stretched(int word, const PixelRect& box, Uint32 format);
 
-  const DecodedPicture& background_;
   const std::array<DecodedPicture, 7>& photos_;
-  SurfacePtr backgroundSurface_;  // in the target's format
+  SurfacePtr sky_;           // at the density's scale, in the decoded or the working format
+  SurfacePtr skyForTarget_;  // made once if the target's format differs from sky_'s
   std::array<SurfacePtr, 7> stretched_;
 };
 

@@ -1,12 +1,15 @@
 #include "platform/shell.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "assets/assets.h"
@@ -59,6 +62,56 @@ int connectionLost(Display*) {
 
 MouseButton buttonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? MouseButton::Primary : MouseButton::Other; }
 
+// Sets an environment variable that is unset, for as long as SDL starts, and
+// unsets it again after: what the user set is never changed.
+class UnsetOnlyWhile {
+ public:
+  UnsetOnlyWhile(const char* name, const std::string& value, bool wanted) : name_(name) {
+    active_ = wanted && !std::getenv(name) && setenv(name, value.c_str(), 1) == 0;
+  }
+  ~UnsetOnlyWhile() {
+    if (active_) unsetenv(name_);
+  }
+  UnsetOnlyWhile(const UnsetOnlyWhile&) = delete;
+  UnsetOnlyWhile& operator=(const UnsetOnlyWhile&) = delete;
+
+ private:
+  const char* name_;
+  bool active_ = false;
+};
+
+// The session bus libdbus would use, or one that refuses at once. Unset, the
+// address makes libdbus look for the bus of the user's runtime directory and
+// else launch one (dbus-launch, which leaves a dbus-daemon running after the
+// game has ended).
+std::string sessionBus() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    const std::string bus = std::string(runtime) + "/bus";
+    struct stat st {};
+    if (stat(bus.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return "unix:path=" + bus;
+  }
+  return "unix:path=/nonexistent/slogi-no-session-bus";
+}
+
+// A 32-bit property of the root window, as longs, or nothing.
+std::vector<long> rootCardinals(Display* dpy, const char* name, long count) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> out;
+  const Atom atom = XInternAtom(dpy, name, True);
+  if (atom == 0) return out;
+  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), atom, 0, count, False, AnyPropertyType, &type, &format, &items,
+                         &after, &data) == Success &&
+      data) {
+    if (format == 32) out.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
+    XFree(data);
+  }
+  return out;
+}
+
 }  // namespace
 
 Shell::~Shell() {
@@ -82,35 +135,100 @@ std::string Shell::open() {
   // closes its connections, which is just when late errors arrive.
   XSetErrorHandler(protocolError);
   XSetIOErrorHandler(connectionLost);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot connect to an X display: ") + SDL_GetError();
-  videoStarted_ = true;
-  // Without a display SDL falls back to drivers that show nothing and would
-  // leave the game waiting for clicks that can never come.
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return "cannot connect to an X display: no X video driver";
-  // The game takes clicks and two keys, never text.
-  SDL_StopTextInput();
-  window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1, SDL_WINDOW_HIDDEN);
-  if (!window_) return std::string("cannot create the game's window: ") + SDL_GetError();
-  // The layout follows the desktop's logical density where the desktop
-  // states one (Xft.dpi); otherwise 96 dpi, 15 twips a pixel.
+  {
+    const UnsetOnlyWhile compose("XCOMPOSEFILE", "/dev/null", options_.skipComposeTable);
+    const UnsetOnlyWhile bus("DBUS_SESSION_BUS_ADDRESS", sessionBus(), options_.noBusLaunch);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot connect to an X display: ") + SDL_GetError();
+    videoStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing and
+    // would leave the game waiting for clicks that can never come.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return "cannot connect to an X display: no X video driver";
+    // The game takes clicks and two keys, never text.
+    SDL_StopTextInput();
+    // Made at 96 dpi, the usual density; non-resizable, SDL fixes its size
+    // for the window manager too.
+    const core::PixelRect usual = density_.client();
+    const int w = options_.windowAtFinalSize ? usual.w : 1;
+    const int h = options_.windowAtFinalSize ? usual.h : 1;
+    window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
+    if (!window_) return std::string("cannot create the game's window: ") + SDL_GetError();
+  }
   SDL_SysWMinfo wm;
   SDL_VERSION(&wm.version);
-  if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) {
-    if (const char* resources = XResourceManagerString(wm.info.x11.display)) {
-      if (const auto dpi = core::xftDpi(resources)) density_ = core::densityForDpi(*dpi);
-    }
+  if (!SDL_GetWindowWMInfo(window_, &wm) || wm.subsystem != SDL_SYSWM_X11) {
+    return "cannot reach the game's window on the X display";
   }
+  display_ = wm.info.x11.display;
+  xwindow_ = wm.info.x11.window;
+  // Button presses with the position the X server gives them.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+
+  // The layout follows the desktop's logical density where the desktop
+  // states one (Xft.dpi); otherwise 96 dpi, 15 twips a pixel. Where the
+  // window would not fit the screen at that, the largest density that fits.
+  core::Density wanted;
+  if (const char* resources = XResourceManagerString(display_)) {
+    if (const auto dpi = core::xftDpi(resources)) wanted = core::densityForDpi(*dpi);
+  }
+  SDL_Rect work{};
+  if (SDL_GetDisplayUsableBounds(0, &work) != 0) SDL_GetDisplayBounds(0, &work);
+  density_ = core::fittingDensity(wanted, {work.w, work.h}, frameExtents(wanted.client()));
   const core::PixelRect client = density_.client();
-  SDL_SetWindowSize(window_, client.w, client.h);
-  SDL_SetWindowMinimumSize(window_, client.w, client.h);
-  SDL_SetWindowMaximumSize(window_, client.w, client.h);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w != client.w || h != client.h) {
+    SDL_SetWindowSize(window_, client.w, client.h);
+    SDL_SetWindowMinimumSize(window_, client.w, client.h);
+    SDL_SetWindowMaximumSize(window_, client.w, client.h);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   setIcon();
-  // The plain arrow everywhere, also over the syllables that react.
-  cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  if (cursor_) SDL_SetCursor(cursor_);
+  if (!options_.cursorAfterFirstFrame) {
+    cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (cursor_) SDL_SetCursor(cursor_);
+  }
   return {};
+}
+
+core::Size Shell::frameExtents(const core::PixelRect& client) {
+  // Without a window manager there is no frame. With one, its frame counts
+  // only when the window comes near the screen's size: only then is it
+  // worth asking, which costs a round trip to the window manager.
+  if (rootCardinals(display_, "_NET_SUPPORTING_WM_CHECK", 1).empty()) return {};
+  SDL_Rect screen{};
+  SDL_GetDisplayBounds(0, &screen);
+  constexpr int kRoomy = 160;
+  if (client.w + kRoomy <= screen.w && client.h + kRoomy <= screen.h) return {};
+  const Atom request = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xwindow_;
+  e.xclient.message_type = request;
+  e.xclient.format = 32;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(display_);
+  for (int tries = 0; tries < 20; ++tries) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, xwindow_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+      const long* v = reinterpret_cast<long*>(data);
+      const core::Size frame =
+          items == 4 ? core::Size{static_cast<int>(v[0] + v[1]), static_cast<int>(v[2] + v[3])} : core::Size{};
+      XFree(data);
+      if (items == 4) return frame;
+    }
+    SDL_Delay(5);
+  }
+  // A window manager that does not say: a frame as most draw one.
+  return {16, 48};
 }
 
 void Shell::setIcon() {
@@ -141,11 +259,31 @@ void Shell::present(Form1& form, Painter& painter) {
 void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
   switch (e.type) {
     case SDL_QUIT: form.closeRequested(); break;
+    case SDL_SYSWMEVENT: {
+      // Comes just before SDL's own event for the same X event.
+      const XEvent& x = e.syswm.msg->msg.x11.event;
+      if ((x.type == ButtonPress || x.type == ButtonRelease) && x.xbutton.window == xwindow_) {
+        rawButton_ = true;
+        rawX_ = x.xbutton.x;
+        rawY_ = x.xbutton.y;
+      }
+      break;
+    }
     case SDL_MOUSEMOTION: form.mouseMove(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-      form.mousePress(e.button.x, e.button.y, buttonOf(e.button.button), e.button.clicks, now);
+    case SDL_MOUSEBUTTONUP: {
+      // A touch's position comes with the touch itself; a mouse button's
+      // from the X server's event.
+      const bool raw = std::exchange(rawButton_, false) && e.button.which != SDL_TOUCH_MOUSEID;
+      const int x = raw ? rawX_ : e.button.x;
+      const int y = raw ? rawY_ : e.button.y;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        form.mousePress(x, y, buttonOf(e.button.button), e.button.clicks, now);
+      } else {
+        form.mouseRelease(x, y, buttonOf(e.button.button), now);
+      }
       break;
-    case SDL_MOUSEBUTTONUP: form.mouseRelease(e.button.x, e.button.y, buttonOf(e.button.button), now); break;
+    }
     case SDL_KEYDOWN:
       if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym), now);
       break;
@@ -153,11 +291,17 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
   }
 }
 
-int Shell::run(Form1& form, Painter& painter) {
+int Shell::run(Form1& form, Painter& painter, const volatile std::sig_atomic_t& stop) {
   form.Form_Load();
+  if (stop) return 0;
   SDL_ShowWindow(window_);
   present(form, painter);
-  while (!form.ended() && !failed_) {
+  if (options_.cursorAfterFirstFrame) {
+    // The plain arrow everywhere, also over the syllables that react.
+    cursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (cursor_) SDL_SetCursor(cursor_);
+  }
+  while (!form.ended() && !failed_ && !stop) {
     // A tick that fell due goes first, one at a time, each followed by its
     // repaint, so a burst of clicks cannot hold the blinking back.
     if (form.deliverDueTick(clock())) {

@@ -33,4 +33,40 @@ TEST(Desktop, TheLogicalDensityComesFromXftDpi) {
   }
 }
 
+TEST(Desktop, TheWindowAndItsFrameFitTheWorkArea) {
+  struct Case {
+    const char* what;
+    int wanted;
+    core::Size work, frame;
+    int twipsPerPixel;
+  };
+  const Case cases[] = {
+      {"96 dpi on 1024 x 768", 15, {1024, 768}, {}, 15},
+      {"144 dpi on 1024 x 768: 1224 x 885 would not fit", 10, {1024, 768}, {}, 12},
+      {"120 dpi fits exactly without a frame", 12, {1020, 737}, {}, 12},
+      {"one pixel short", 12, {1019, 737}, {}, 13},
+      {"a frame counts", 12, {1024, 768}, {16, 48}, 13},
+      {"a panel's share of the screen counts", 15, {1024, 568}, {}, 16},
+      {"a screen too small for anything stops at 48 dpi", 15, {100, 100}, {}, 30},
+      {"coarser than the screen needs stays as wanted", 20, {1920, 1080}, {}, 20},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(core::fittingDensity(core::Density{c.wanted}, c.work, c.frame).twipsPerPixel, c.twipsPerPixel)
+        << c.what;
+  }
+}
+
+TEST(Desktop, TheSkyScalesWithTheDensity) {
+  struct Case {
+    int twipsPerPixel, width, height;
+  };
+  for (const Case c : {Case{15, 824, 604}, Case{12, 1030, 755}, Case{10, 1236, 906}, Case{20, 618, 453}}) {
+    const core::Density d{c.twipsPerPixel};
+    EXPECT_EQ(d.scaled(824), c.width);
+    EXPECT_EQ(d.scaled(604), c.height);
+    EXPECT_GE(d.scaled(824), d.client().w) << "covers the window";
+    EXPECT_GE(d.scaled(604), d.client().h);
+  }
+}
+
 }  // namespace

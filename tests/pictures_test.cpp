@@ -133,7 +133,7 @@ TEST(Pictures, BuiltInPicturesDecodeToTheirSizes) {
     EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].width, sizes[i][0]);
     EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].height, sizes[i][1]);
     pixels += static_cast<std::size_t>(sizes[i][0] * sizes[i][1]);
-    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].rgb.size(),
+    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].pixels.size(),
               static_cast<std::size_t>(sizes[i][0] * sizes[i][1] * 3));
   }
   EXPECT_EQ(pixels, 2'861'276u);
@@ -236,7 +236,16 @@ TEST(Decoder, FixturesDecodeToTheSamePixelsAsTheirBaseline) {
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.picture.width, 97);
     EXPECT_EQ(r.picture.height, 61);
-    EXPECT_EQ(r.picture.rgb, ref.picture.rgb);
+    EXPECT_EQ(r.picture.pixels, ref.picture.pixels);
+    // Decoded for the window, the same colours in its byte order.
+    const decode::DecodeResult x = decode::decodeJpeg(bytes, decode::Layout::BGRX);
+    ASSERT_TRUE(x.ok()) << x.error;
+    EXPECT_EQ(x.picture.pitch(), 97 * 4);
+    int differ = 0;
+    for (int y = 0; y < 61; ++y) {
+      for (int px = 0; px < 97; ++px) differ += x.picture.rgbAt(px, y) != r.picture.rgbAt(px, y);
+    }
+    EXPECT_EQ(differ, 0);
   }
 }
 
@@ -249,7 +258,7 @@ TEST(Decoder, AThumbnailInTheMetadataNeitherEndsNorSizesThePicture) {
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.picture.width, 120);
   EXPECT_EQ(r.picture.height, 90);
-  EXPECT_EQ(r.picture.rgb, plain.picture.rgb);
+  EXPECT_EQ(r.picture.pixels, plain.picture.pixels);
 }
 
 TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {

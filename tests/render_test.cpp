@@ -24,9 +24,9 @@ constexpr Color kPhoto[7] = {{250, 240, 10}, {10, 240, 250}, {240, 10, 250}, {20
                              {200, 120, 20}, {120, 20, 200}, {20, 120, 200}};
 
 decode::DecodedPicture solid(int w, int h, Color c) {
-  decode::DecodedPicture p{w, h, {}};
-  p.rgb.reserve(static_cast<std::size_t>(w * h * 3));
-  for (int i = 0; i < w * h; ++i) p.rgb.insert(p.rgb.end(), {c.r, c.g, c.b});
+  decode::DecodedPicture p{w, h, decode::Layout::RGB, {}};
+  p.pixels.reserve(static_cast<std::size_t>(w * h * 3));
+  for (int i = 0; i < w * h; ++i) p.pixels.insert(p.pixels.end(), {c.r, c.g, c.b});
   return p;
 }
 
@@ -44,7 +44,7 @@ class Render : public ::testing::Test {
   platform::SurfacePtr paint(Driver& d) {
     const PixelRect client = d.form.client();
     platform::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, client.w, client.h, 32, SDL_PIXELFORMAT_XRGB8888));
-    platform::PictureLayer layer(background_, photos_);
+    platform::PictureLayer layer(background_, photos_, d.form.density());
     platform::Painter painter(assets::font(), d.form.density(), layer);
     EXPECT_TRUE(painter.ok());
     painter.paint(s.get(), d.form);
@@ -155,15 +155,42 @@ TEST_F(Render, APhotographCoversTheSkyExceptImg6sStrip) {
   }
 }
 
-TEST_F(Render, AtTwelveTwipsAPixelTheSkyKeepsItsSizeAndLabelsGrow) {
+TEST_F(Render, TheSkyCoversTheWindowAtEveryDensity) {
+  struct Case {
+    int twipsPerPixel, width, height;
+  };
+  for (const Case c : {Case{15, 816, 590}, Case{12, 1020, 737}, Case{10, 1224, 885}, Case{20, 612, 442}}) {
+    SCOPED_TRACE(c.twipsPerPixel);
+    Driver d(core::Density{c.twipsPerPixel});
+    platform::SurfacePtr s = paint(d);
+    ASSERT_EQ(s->w, c.width);
+    ASSERT_EQ(s->h, c.height);
+    EXPECT_EQ(count(s.get(), d.form.client(), [](Color x) { return x == core::kWindowBackground; }), 0);
+    EXPECT_EQ(at(s.get(), c.width - 1, c.height - 1), kSky);
+  }
+}
+
+TEST_F(Render, At96DpiTheSkyIsDrawnPixelForPixel) {
+  // A sky in which every pixel differs from its neighbours.
+  for (int y = 0; y < 604; ++y) {
+    for (int x = 0; x < 824; ++x) {
+      const std::size_t i = static_cast<std::size_t>((y * 824 + x) * 3);
+      background_.pixels[i] = static_cast<std::uint8_t>(x * 7);
+      background_.pixels[i + 1] = static_cast<std::uint8_t>(y * 5);
+      background_.pixels[i + 2] = static_cast<std::uint8_t>(x + y);
+    }
+  }
+  Driver d;
+  platform::SurfacePtr s = paint(d);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{815, 589}, std::pair{400, 300}, std::pair{13, 571}}) {
+    const auto [r, g, b] = background_.rgbAt(x, y);
+    EXPECT_EQ(at(s.get(), x, y), (Color{r, g, b})) << x << "," << y;
+  }
+}
+
+TEST_F(Render, AtTwelveTwipsAPixelLabelsGrow) {
   Driver d(core::Density{12});
   platform::SurfacePtr s = paint(d);
-  ASSERT_EQ(s->w, 1020);
-  ASSERT_EQ(s->h, 737);
-  EXPECT_EQ(at(s.get(), 823, 603), kSky);
-  EXPECT_EQ(at(s.get(), 824, 300), core::kWindowBackground);
-  EXPECT_EQ(at(s.get(), 300, 604), core::kWindowBackground);
-  EXPECT_EQ(at(s.get(), 1019, 736), core::kWindowBackground);
   // "ШИ": cap height is about 0.72 em, 43 pixels of a 60-pixel em.
   const PixelRect shi = inClient(El::id11, d.form.density());
   int top = -1;
@@ -175,6 +202,22 @@ TEST_F(Render, AtTwelveTwipsAPixelTheSkyKeepsItsSizeAndLabelsGrow) {
     }
   }
   EXPECT_NEAR(bottom - top + 1, 43, 2);
+}
+
+TEST_F(Render, AWindowMadeLargerKeepsTheBoardAtTheTopLeft) {
+  Driver d;
+  const PixelRect client = d.form.client();
+  platform::SurfacePtr s(
+      SDL_CreateRGBSurfaceWithFormat(0, client.w + 200, client.h + 100, 32, SDL_PIXELFORMAT_XRGB8888));
+  SDL_FillRect(s.get(), nullptr, 0);  // what an unpainted window shows: black
+  platform::PictureLayer layer(background_, photos_, d.form.density());
+  platform::Painter painter(assets::font(), d.form.density(), layer);
+  painter.paint(s.get(), d.form);
+  const auto window = [](Color c) { return c == core::kWindowBackground; };
+  EXPECT_EQ(count(s.get(), {client.w, 0, 200, client.h + 100}, window), 200 * (client.h + 100));
+  EXPECT_EQ(count(s.get(), {0, client.h, client.w, 100}, window), client.w * 100);
+  EXPECT_EQ(count(s.get(), client, window), 0);
+  EXPECT_EQ(at(s.get(), 0, 0), kSky);
 }
 
 }  // namespace

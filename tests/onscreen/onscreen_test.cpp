@@ -159,28 +159,72 @@ TEST(OnScreen, FindingAndClearingTheAwl) {
   EXPECT_TRUE(s.game().alive());
 }
 
-TEST(OnScreen, TheLayoutFollowsTheDesktopsDensity) {
-  // A desktop at 120 dpi says so in its resource database.
+TEST(OnScreen, TheLayoutFollowsTheDesktopsDensityAndFitsTheScreen) {
+  // A desktop states its density in the resource database (Xft.dpi). The
+  // screen here is 1024 x 768, with no window manager.
+  struct Case {
+    const char* dpi;
+    int twipsPerPixel;  // what the window is laid out at
+    int width, height;
+  };
+  const Case cases[] = {
+      {"72", 20, 612, 442},
+      {"96", 15, 816, 590},
+      {"120", 12, 1020, 737},
+      {"144", 12, 1020, 737},  // 1224 x 885 would not fit: the largest density that does
+  };
   onscreen::Screen root(Session::sharedDisplay());
-  root.setResources("Xcursor.size:\t24\nXft.dpi:\t120\n");
   struct Reset {
     onscreen::Screen& r;
     ~Reset() { r.setResources(""); }
   } reset{root};
-  const core::Density d{12};
-  Session s(d);
-  XWindowAttributes wa;
-  ASSERT_TRUE(XGetWindowAttributes(s.screen().dpy(), s.window(), &wa));
-  EXPECT_EQ(wa.width, 1020);
-  EXPECT_EQ(wa.height, 737);
-  // The sky keeps its size; the window's own colour shows beyond it.
-  EXPECT_EQ(s.grab({900, 300, 1, 1})[0], core::kWindowBackground);
-  EXPECT_NE(s.grab({800, 300, 1, 1})[0], core::kWindowBackground);
-  // Syllables at a 60-pixel em, where the layout puts them at this density.
-  const PixelRect shi = inClient(El::id11, d);
-  EXPECT_GT(countIf(s.grab(shi), isDark), 250);
-  s.clickEl(El::id11);
-  EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), isRed) > 250; }, 2s));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    root.setResources(std::string("Xcursor.size:\t24\nXft.dpi:\t") + c.dpi + "\n");
+    const core::Density d{c.twipsPerPixel};
+    Session s(d);
+    XWindowAttributes wa;
+    ASSERT_TRUE(XGetWindowAttributes(s.screen().dpy(), s.window(), &wa));
+    EXPECT_EQ(wa.width, c.width);
+    EXPECT_EQ(wa.height, c.height);
+    EXPECT_GE(s.originX(), 0);
+    EXPECT_GE(s.originY(), 0);
+    EXPECT_LE(s.originX() + wa.width, 1024);
+    EXPECT_LE(s.originY() + wa.height, 768);
+    // The sky covers the whole window: its own colour shows nowhere.
+    const auto all = s.grab({0, 0, c.width, c.height});
+    EXPECT_EQ(std::count(all.begin(), all.end(), core::kWindowBackground), 0);
+    // Syllables where the layout puts them at this density, and they work.
+    const PixelRect shi = inClient(El::id11, d);
+    EXPECT_GT(countIf(s.grab(shi), isDark), 100);
+    s.clickEl(El::id11);
+    s.moveTo(c.width / 2, c.height - 2);
+    EXPECT_TRUE(eventually([&] { return countIf(s.grab(shi), isRed) > 100; }, 2s));
+    // The exit button is on the screen and ends the game.
+    s.clickEl(El::Command1);
+    EXPECT_TRUE(endedWithZero(s)) << s.game().errors();
+  }
+}
+
+TEST(OnScreen, AWindowMadeLargerShowsTheBoardAtTheTopLeftAndTheWindowsColourAround) {
+  // What a window manager that ignores the fixed size does, e.g. on maximise.
+  Session s;
+  XResizeWindow(s.screen().dpy(), s.window(), 900, 660);
+  XSync(s.screen().dpy(), False);
+  const auto around = [&] {
+    const auto right = s.grab({816, 0, 84, 660});
+    const auto below = s.grab({0, 590, 816, 70});
+    return std::count(right.begin(), right.end(), core::kWindowBackground) == 84 * 660 &&
+           std::count(below.begin(), below.end(), core::kWindowBackground) == 816 * 70;
+  };
+  EXPECT_TRUE(eventually(around, 3s));
+  EXPECT_GT(countIf(s.grab(inClient(El::id11)), isDark), 150);
+  // Nothing out there reacts.
+  s.click(880, 650);
+  s.click(400, 640);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(s.game().alive());
+  EXPECT_TRUE(around());
 }
 
 TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
@@ -215,9 +259,29 @@ TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
   // The button on top.
   EXPECT_EQ(s.grab({792, 568, 1, 1})[0], core::kTeal);
   // The strip at the right edge still shows the sky, not the photograph.
-  const decode::DecodedPicture& sky = pictures.background;
-  const std::size_t i = (300u * static_cast<std::size_t>(sky.width) + 815u) * 3;
-  EXPECT_EQ(s.grab({815, 300, 1, 1})[0], (Color{sky.rgb[i], sky.rgb[i + 1], sky.rgb[i + 2]}));
+  const auto [r, g, b] = pictures.background.rgbAt(815, 300);
+  EXPECT_EQ(s.grab({815, 300, 1, 1})[0], (Color{r, g, b}));
+}
+
+TEST(OnScreen, APressLandsWhereItIsMadeAfterAGrabbedPointerMove) {
+  // Another client (a window manager dragging a window, a menu) holds the
+  // pointer while it moves: the game sees no motion, only the press after.
+  Session s;
+  s.moveTo(20, 450);
+  std::this_thread::sleep_for(200ms);
+  onscreen::Screen other(Session::sharedDisplay());
+  ASSERT_EQ(XGrabPointer(other.dpy(), DefaultRootWindow(other.dpy()), False, ButtonPressMask | PointerMotionMask,
+                         GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime),
+            GrabSuccess);
+  XSync(other.dpy(), False);
+  const PixelRect lob = inClient(El::id21);
+  s.moveTo(lob.x + lob.w / 2, lob.y + lob.h / 2);
+  XUngrabPointer(other.dpy(), CurrentTime);
+  XSync(other.dpy(), False);
+  std::this_thread::sleep_for(100ms);
+  s.screen().press();
+  s.screen().release();
+  EXPECT_TRUE(eventually([&] { return countIf(s.grab(lob), isRed) > 150; }, 2s)) << "ЛОБ starts blinking";
 }
 
 TEST(OnScreen, WithoutADisplayItSaysSoAndFails) {

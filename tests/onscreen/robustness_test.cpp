@@ -7,10 +7,16 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "core/words.h"
 #include "ink.h"
+#include "seed.h"
 #include "x_session.h"
 
 namespace {
@@ -86,6 +92,57 @@ TEST(Faults, AThousandClicksAtOnceNeitherStopNorDoubleTheBlinking) {
   EXPECT_TRUE(s.game().alive());
   // And the word is still revealed on the tenth tick.
   EXPECT_TRUE(eventually([&] { return !isRed(s.grab({px, py, 1, 1})[0]); }, 1s));
+}
+
+TEST(Signals, SigtermAndSigintEndTheGameCleanlyAtAnyMomentOfStartUp) {
+  const std::uint64_t seed = testing_support::monkeySeed();
+  std::mt19937_64 rng(seed);
+  const std::string& display = Session::sharedDisplay();
+  for (int run = 0; run < 24; ++run) {
+    const int sig = run % 2 ? SIGINT : SIGTERM;
+    // From before the first line of main to well after the first frame.
+    const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 120'000)(rng));
+    SCOPED_TRACE(std::string(sig == SIGTERM ? "SIGTERM" : "SIGINT") + " after " + std::to_string(delay.count()) +
+                 " us, seed " + std::to_string(seed));
+    onscreen::Game game(display);
+    std::this_thread::sleep_for(delay);
+    const auto st = game.stopBySignal(sig, 3s);
+    ASSERT_TRUE(st) << "still running 3 s after the signal: killed";
+    EXPECT_TRUE(WIFEXITED(*st)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(*st), 0);
+    EXPECT_EQ(game.errors(), "");
+  }
+}
+
+// The names of the processes running now, one entry each.
+std::multiset<std::string> processNames() {
+  std::multiset<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name)) names.insert(name);
+  }
+  return names;
+}
+
+TEST(Processes, NothingTheGameStartsOutlivesItOnADisplayWithoutASessionBus) {
+  const auto before = processNames();
+  {
+    onscreen::Game game(Session::sharedDisplay(), {}, onscreen::kGameExe,
+                        {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"});
+    onscreen::Screen screen(Session::sharedDisplay());
+    const Window w = screen.waitForWindow(game.pid());
+    ASSERT_TRUE(w);
+    screen.key(w, XK_Return);
+    const auto st = game.waitExit(3s);
+    ASSERT_TRUE(st);
+    EXPECT_TRUE(WIFEXITED(*st) && WEXITSTATUS(*st) == 0) << game.errors();
+  }
+  std::this_thread::sleep_for(500ms);
+  const auto after = processNames();
+  for (const char* name : {"dbus-launch", "dbus-daemon"}) {
+    EXPECT_EQ(after.count(name), before.count(name)) << name;
+  }
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ void Xvfb::kill() {
 
 const std::string kGameExe = SLOGI_EXE;
 
-Game::Game(const std::string& display, std::vector<std::string> args, const std::string& exe) {
+Game::Game(const std::string& display, std::vector<std::string> args, const std::string& exe,
+           const std::vector<std::string>& unset) {
   char tmpl[] = "/tmp/slogi-stderr-XXXXXX";
   const int err = mkstemp(tmpl);
   if (err < 0) throw std::runtime_error("mkstemp");
@@ -79,6 +80,7 @@ Game::Game(const std::string& display, std::vector<std::string> args, const std:
     } else {
       setenv("DISPLAY", display.c_str(), 1);
     }
+    for (const std::string& name : unset) unsetenv(name.c_str());
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -109,6 +111,14 @@ std::optional<int> Game::waitExit(std::chrono::milliseconds timeout) {
 }
 
 bool Game::alive() { return !waitExit(0ms); }
+
+std::optional<int> Game::stopBySignal(int sig, std::chrono::milliseconds deadline) {
+  if (!status_) kill(pid_, sig);
+  if (const auto st = waitExit(deadline)) return st;
+  kill(pid_, SIGKILL);
+  waitExit(5s);
+  return std::nullopt;
+}
 
 long Game::residentKb() const {
   std::ifstream in("/proc/" + std::to_string(pid_) + "/status");

@@ -44,7 +44,9 @@ class Game {
  public:
   // Starts `exe` (the game unless told otherwise) on `display`; with no
   // display at all when `display` is empty.
-  explicit Game(const std::string& display, std::vector<std::string> args = {}, const std::string& exe = kGameExe);
+  // `unset` names environment variables the game starts without.
+  explicit Game(const std::string& display, std::vector<std::string> args = {}, const std::string& exe = kGameExe,
+                const std::vector<std::string>& unset = {});
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -54,6 +56,9 @@ class Game {
   // as waitpid() gives it.
   std::optional<int> waitExit(std::chrono::milliseconds timeout);
   bool alive();
+  // Ends the game by `sig` and waits for it, at most `deadline`; past that it
+  // is killed. Returns the exit status, or nothing when it had to be killed.
+  std::optional<int> stopBySignal(int sig, std::chrono::milliseconds deadline);
   std::string errors() const;
   // From /proc: resident memory now, in kB.
   long residentKb() const;

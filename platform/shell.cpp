@@ -45,8 +45,12 @@ int protocolError(Display* dpy, XErrorEvent* e) {
   if (ending) return 0;
   char text[160] = "";
   XGetErrorText(dpy, e->error_code, text, sizeof text);
-  std::fprintf(stderr, "slogi: X protocol error: %s (request %d.%d, resource 0x%lx)\n", text, e->request_code,
-               e->minor_code, e->resourceid);
+  // The core requests have names in Xlib's database; an extension's do not.
+  char request[80] = "";
+  const std::string number = std::to_string(e->request_code);
+  XGetErrorDatabaseText(dpy, "XRequest", number.c_str(), "", request, sizeof request);
+  std::fprintf(stderr, "slogi: X protocol error: %s in %s%s%d.%d on 0x%lx\n", text, request,
+               *request ? " " : "request ", e->request_code, e->minor_code, e->resourceid);
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "core/words.h"
@@ -92,6 +93,26 @@ TEST(Faults, AThousandClicksAtOnceNeitherStopNorDoubleTheBlinking) {
   EXPECT_TRUE(s.game().alive());
   // And the word is still revealed on the tenth tick.
   EXPECT_TRUE(eventually([&] { return !isRed(s.grab({px, py, 1, 1})[0]); }, 1s));
+}
+
+TEST(Faults, AnXProtocolErrorIsOneLineAndTheGameGoesOn) {
+  // Another client destroys the game's window while a word blinks: every
+  // later request on it fails.
+  Session s;
+  s.clickEl(El::id11);
+  onscreen::Screen other(Session::sharedDisplay());
+  XDestroyWindow(other.dpy(), s.window());
+  XSync(other.dpy(), False);
+  ASSERT_TRUE(eventually([&] { return !s.game().errors().empty(); }, 2s));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(s.game().alive());
+  std::istringstream lines(s.game().errors());
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.rfind("slogi: X protocol error: ", 0), 0u) << line;
+  }
+  const auto st = s.game().stopBySignal(SIGTERM, 3s);
+  ASSERT_TRUE(st);
+  EXPECT_TRUE(WIFEXITED(*st) && WEXITSTATUS(*st) == 0);
 }
 
 TEST(Signals, SigtermAndSigintEndTheGameCleanlyAtAnyMomentOfStartUp) {

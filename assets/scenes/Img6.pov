@@ -1,9 +1,15 @@
 // Combination pliers, closed, lying on a red-orange table: steel head with
 // the jaws pointing left, dark green plastic grips reaching to the right.
-// Units are millimetres; the pivot rivet is the origin while modelling.
+// Units are millimetres; the pivot rivet is the origin while modelling, x runs
+// from the jaws toward the handles, y is up and z across the tool.
 //
 // The game only shows the upper ~450 of the 547 rows, so the pliers sit a
 // little above the picture's centre and the bottom strip is empty table.
+//
+// What tells combination pliers from long-nose pliers at a glance is the head:
+// short and broad, with three working zones one behind the other along the
+// closed jaws (toothed flat grip at the nose, the round pipe grip, the side
+// cutters), and the S-shaped seam of the lap joint around a modest rivet.
 
 #version 3.7;
 #include "tools-b.inc"
@@ -20,7 +26,7 @@ camera {
   look_at  <0, 0, 7>
   right x * 800 / 547
   up y
-  angle 29
+  angle 28
 }
 
 sky_sphere { Studio_Sky }
@@ -35,133 +41,229 @@ Softbox(<220, 240, -320>, <0, 0, 0>, 200, 200, 0.18, 3)
 Table_Floor(srgb <0.93, 0.33, 0.12>)
 
 // ---- materials -------------------------------------------------------------
+// Forged head, polished after hardening but not mirror-bright.
 #declare T_Head = texture {
-  pigment { color rgb <0.58, 0.59, 0.61> }
+  pigment { color rgb <0.56, 0.57, 0.59> }
   normal  { N_Satin }
-  finish  { F_Bright_Steel }
+  finish  { F_Bright_Steel reflection { 0.45, 0.65 metallic } }
+}
+// Ground faces (cutter bevels, tooth chamfers) are brighter and finely lined.
+#declare T_Ground = texture {
+  pigment { color rgb <0.70, 0.71, 0.73> }
+  normal  { gradient x 0.25 scale 0.12 }
+  finish  { F_Bright_Steel diffuse 0.35 reflection { 0.30, 0.5 metallic } }
 }
 #declare T_Rivet = texture {
   pigment { color rgb <0.50, 0.50, 0.50> }
   normal  { N_Satin }
-  finish  { F_Bright_Steel reflection { 0.35, 0.5 metallic } }
+  finish  { F_Bright_Steel diffuse 0.3 reflection { 0.25, 0.4 metallic } }
 }
+// Moulded covers: satin, not glossy, with the fine grain of the mould.
 #declare T_Grip = texture {
-  pigment { color srgb <0.06, 0.32, 0.14> }
-  normal  { N_Plastic_Grain }
-  finish  { F_Glossy_Plastic }
+  pigment { color srgb <0.05, 0.30, 0.13> }
+  normal  { granite 0.12 scale 0.9 }
+  finish  {
+    ambient 0
+    diffuse 0.78
+    specular 0.28
+    roughness 0.025
+    reflection { 0.01, 0.07 falloff 3 }
+  }
 }
 
 // ---- geometry --------------------------------------------------------------
+#declare Mid_Y    = 6.6;     // mid-plane of the tool above the table
 #declare Head_T   = 10;      // thickness of the steel head
-#declare Tip_X    = -64;
-#declare Head_End = 4;       // the head bar ends inside the joint disc
-#declare Grip_Y   = 6.0;     // centre height of head and grips above the table
+#declare Top_Y    = Mid_Y + Head_T / 2;
+#declare Tip_X    = -44;
+#declare Head_End = 16;
 
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
 
-// Both closed jaws as one forged bar: blunt rounded nose, widening toward
-// the joint, slightly thinner at the tip. <half thickness, half width>.
+// The closed head as one forged piece seen from above: a blunt, squarish nose
+// widening steadily to the joint. <half thickness, half width>.
 #declare Head_Bar = Rounded_Loft(
   spline { linear_spline
-    0, <Tip_X, Grip_Y, 0>,
-    1, <Head_End, Grip_Y, 0> },
+    0, <Tip_X, Mid_Y, 0>,
+    1, <Head_End, Mid_Y, 0> },
   spline { natural_spline
-    Head_U(-64.0), <1.6, 2.2>,
-    Head_U(-63.6), <2.6, 3.4>,
-    Head_U(-62.6), <3.1, 4.2>,
-    Head_U(-60),   <3.3, 4.6>,
-    Head_U(-50),   <3.5, 5.1>,
-    Head_U(-40),   <3.8, 6.1>,
-    Head_U(-30),   <4.2, 7.8>,
-    Head_U(-20),   <4.6, 10.2>,
-    Head_U(-10),   <4.9, 12.6>,
-    Head_U(Head_End), <5.0, 13.4> },
-  y, 3.6, 90, 56)
+    Head_U(-44.0), <3.2, 4.6>,
+    Head_U(-43.6), <4.0, 6.0>,
+    Head_U(-42.8), <4.3, 6.7>,
+    Head_U(-41),   <4.4, 7.0>,
+    Head_U(-30),   <4.6, 7.9>,
+    Head_U(-18),   <4.8, 9.3>,
+    Head_U(-8),    <5.0, 10.9>,
+    Head_U(0),     <5.0, 11.9>,
+    Head_U(7),     <5.0, 11.6>,
+    Head_U(13),    <5.0, 10.0>,
+    Head_U(Head_End), <4.8, 8.8> },
+  y, 4.5, 110, 64)
 
-// The lens-shaped opening between the jaws for gripping round stock.
-#declare Pipe_Grip = intersection {
-  cylinder { <0, -1, 0>, <0, 20, 0>, 9 translate z * -6.9 }
-  cylinder { <0, -1, 0>, <0, 20, 0>, 9 translate z *  6.9 }
-  translate x * -27
+// Flat grip at the nose: the tooth flanks are chamfered along the meeting
+// line, and their cross-hatched teeth show on the chamfers from above.
+#declare Grip_X0 = Tip_X - 1;
+#declare Grip_X1 = -31;
+#declare Chamfer_W = 2.2;    // width of each chamfer on the top face
+#declare Chamfer_D = 1.6;    // depth at the meeting line
+#declare Chamfer_S = Chamfer_D / Chamfer_W;
+#declare Grip_Chamfers = intersection {
+  intersection {
+    plane { <0, -1,  Chamfer_S>, 0 }
+    plane { <0, -1, -Chamfer_S>, 0 }
+    translate y * (Top_Y - Chamfer_D)
+  }
+  box { <Grip_X0, Top_Y - Chamfer_D - 0.1, -4>, <Grip_X1, Top_Y + 1, 4> }
 }
-
-// Meeting line of the jaws: a fine slit with small serration notches toward
-// the nose, and a straight hairline where the cutting edges meet.
-#declare Jaw_Line = union {
-  box { <Tip_X - 1, -1, -0.22>, <-33, 20, 0.22> }
+// Teeth across the jaws, and two finer grooves along each chamfer crossing
+// them: the cross-hatched gripping faces.
+#declare Grip_Teeth = union {
   #local I = 0;
-  #while (I < 12)
-    box { <-0.45, -1, -0.45>, <0.45, 20, 0.45> rotate y * 45
-          translate x * (Tip_X + 2 + I * 2.4) }
+  #while (Tip_X + 0.9 + I * 1.25 < Grip_X1 - 0.5)
+    box { <-0.42, Top_Y - 2.2, -0.42>, <0.42, 30, 0.42> rotate y * 45
+          scale <1, 1, 4.2>
+          translate x * (Tip_X + 0.9 + I * 1.25) }
     #local I = I + 1;
   #end
-  box { <-22, -1, -0.14>, <-7, 20, 0.14> }
+  #for (K, 0, 1)
+    #local C = 0.75 + K * 0.75;
+    #for (Side, -1, 1, 2)
+      box { <Tip_X - 1, -0.22, -0.22>, <Grip_X1 - 0.6, 0.22, 0.22>
+            rotate x * 45
+            translate <0, Top_Y - Chamfer_D + Chamfer_S * C, Side * C> }
+    #end
+  #end
 }
 
-#declare Joint_R = 13.9;
-#declare Joint = union {
-  object { Rounded_Disc(Joint_R, Head_T, 2.2) translate y * (Grip_Y - Head_T / 2) }
-  // rivet head, a low dome standing a little proud of the joint
-  union {
-    object { Rounded_Disc(4.4, 0.5, 0.2) }
-    intersection {
-      sphere { 0, 1 scale <4.2, 0.45, 4.2> }
-      plane { -y, 0 }
-      translate y * 0.5
-    }
-    translate y * (Grip_Y + Head_T / 2 - 0.3)
-    texture { T_Rivet }
+// Round pipe grip: a lens-shaped opening between the jaws, toothed inside.
+#declare Pipe_X = -24.5;
+#declare Pipe_L = 12.0;      // length of the opening
+#declare Pipe_H = 3.6;       // half width of the opening
+#declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
+#declare Pipe_Grip = union {
+  intersection {
+    cylinder { <0, -1, 0>, <0, 30, 0>, Pipe_R translate z * -(Pipe_R - Pipe_H) }
+    cylinder { <0, -1, 0>, <0, 30, 0>, Pipe_R translate z *  (Pipe_R - Pipe_H) }
   }
+  // teeth: small half-round notches all round the rim
+  #local A = -asin(Pipe_L / 2 / Pipe_R) + 0.05;
+  #local A1 = -A;
+  #while (A < A1)
+    cylinder { <0, -1, 0>, <0, 30, 0>, 0.42
+      translate <Pipe_R * sin(A), 0, Pipe_R * cos(A) - (Pipe_R - Pipe_H)> }
+    cylinder { <0, -1, 0>, <0, 30, 0>, 0.42
+      translate <Pipe_R * sin(A), 0, -(Pipe_R * cos(A) - (Pipe_R - Pipe_H))> }
+    #local A = A + 1.15 / Pipe_R;
+  #end
+  translate x * Pipe_X
+}
+
+// Side cutters: each jaw has a ground bevel down to the cutting edge at the
+// meeting line. The wheel leaves it hollow, so seen from above the two
+// bevels together make a narrow lens with the cutting edges along its middle.
+// Each bevel is a sphere round the wheel's contact, centred above the other
+// jaw; its size follows from the half length and width of the lens on the
+// top face and the depth of the bevel at the meeting line.
+#declare Cut_X = -13.0;
+#declare Cut_L = 5.6;        // half length of the lens
+#declare Cut_W = 2.8;        // width of each bevel on the top face
+#declare Cut_D = 2.1;        // depth at the cutting edge
+#declare Cut_H = (Cut_L * Cut_L - Cut_D * Cut_D) / (2 * Cut_D);
+#declare Cut_A = Cut_L * Cut_L + Cut_H * Cut_H;
+#declare Cut_C = (Cut_A - Cut_H * Cut_H - Cut_W * Cut_W) / (2 * Cut_W);
+#declare Cut_R = sqrt(Cut_A + Cut_C * Cut_C);
+#declare Cutter_Bevels = union {
+  #for (Side, -1, 1, 2)
+    intersection {
+      sphere { <0, Cut_H, -Side * Cut_C>, Cut_R }
+      plane { -Side * z, 0 }
+    }
+  #end
+  translate <Cut_X, Top_Y, 0>
+}
+
+#declare Lap_R = 10.2;
+
+// The meeting line of the jaws, a fine slit from the nose to the joint.
+#declare Jaw_Slit = box { <Tip_X - 1, -1, -0.13>, <-Lap_R + 0.1, 30, 0.13> }
+
+// Lap joint: one half lies over the other round the rivet, so its edge shows
+// on the top as an S: an arc round the front of the rivet into the far jaw,
+// and another behind it into the near handle.
+#declare Lap_Seam = union {
+  intersection {
+    torus { Lap_R, 0.16 scale <1, 6, 1> }
+    box { <-20, -5, 0>, <3.5, 5, 20> }
+  }
+  intersection {
+    torus { Lap_R, 0.16 scale <1, 6, 1> }
+    box { <-3.5, -5, -20>, <20, 5, 0> }
+  }
+  box { <Lap_R - 0.16, -5, -0.13>, <40, 5, 0.13> }
+  translate y * Top_Y
+}
+
+// Rivet: a low dome of sensible size, peened slightly proud of the joint.
+#declare Rivet = union {
+  cylinder { <0, Top_Y - 1, 0>, <0, Top_Y + 0.12, 0>, 4.1 }
+  intersection {
+    sphere { 0, 1 scale <4.0, 0.35, 4.0> }
+    plane { -y, 0 }
+    translate y * (Top_Y + 0.1)
+  }
+  texture { T_Rivet }
 }
 
 #declare Head = union {
   difference {
-    object { Head_Bar }
-    object { Pipe_Grip }
-    object { Jaw_Line }
+    object { Head_Bar texture { T_Head } }
+    object { Grip_Chamfers texture { T_Ground } }
+    object { Grip_Teeth texture { T_Ground } }
+    object { Pipe_Grip texture { T_Ground } }
+    object { Cutter_Bevels texture { T_Ground } }
+    object { Jaw_Slit texture { T_Ground } }
+    object { Lap_Seam texture { T_Head } }
   }
-  object { Joint }
-  texture { T_Head }
+  object { Rivet }
 }
 
-// One handle: a forged steel core leaving the joint, then the dipped plastic
-// grip with a finger guard at the front and a fuller end. Side = +1 / -1.
+// One handle: the forged steel arm leaving the joint, then the moulded cover
+// with a finger guard at the front and a flared end. Side = +1 / -1.
 #macro Handle(Side)
   union {
     object {
       Rounded_Loft(
         spline { natural_spline
-          0.0, <-4, Grip_Y, Side * 1.5>,
-          0.3, < 8, Grip_Y, Side * 5.2>,
-          0.6, <18, Grip_Y, Side * 6.9>,
-          1.0, <32, Grip_Y, Side * 8.2> },
-        spline { linear_spline 0, <3.7, 3.6>, 1, <3.4, 3.2> },
-        y, 4, 40, 24)
+          0.0, < 6, Mid_Y, Side * 3.2>,
+          0.4, <16, Mid_Y, Side * 5.4>,
+          1.0, <30, Mid_Y, Side * 7.0> },
+        spline { linear_spline 0, <4.2, 4.6>, 1, <3.8, 4.0> },
+        y, 4, 30, 24)
       texture { T_Head }
     }
     object {
       Rounded_Loft(
         spline { natural_spline
-          0.00, < 24, Grip_Y, Side * 7.3>,
-          0.10, < 34, Grip_Y, Side * 8.3>,
-          0.24, < 48, Grip_Y, Side * 9.9>,
-          0.46, < 70, Grip_Y, Side * 12.2>,
-          0.71, < 95, Grip_Y, Side * 15.4>,
-          0.88, <112, Grip_Y, Side * 17.8>,
-          1.00, <124, Grip_Y, Side * 19.8> },
+          0.00, < 21, Mid_Y, Side * 7.0>,
+          0.12, < 36, Mid_Y, Side * 8.6>,
+          0.30, < 58, Mid_Y, Side * 10.8>,
+          0.55, < 88, Mid_Y, Side * 13.6>,
+          0.80, <118, Mid_Y, Side * 16.2>,
+          1.00, <142, Mid_Y, Side * 18.0> },
         spline { natural_spline
-          0.000, <4.0, 4.6>,
-          0.015, <5.2, 6.0>,
-          0.050, <5.8, 7.0>,     // finger guard
-          0.100, <5.3, 6.2>,
-          0.240, <5.0, 5.9>,
-          0.460, <4.9, 5.8>,
-          0.710, <5.3, 6.3>,
-          0.860, <6.0, 6.9>,
-          0.950, <5.6, 6.4>,
-          0.985, <4.2, 4.9>,
-          1.000, <1.4, 1.8> },
-        y, 2.6, 120, 40)
+          0.000, <3.8, 4.8>,
+          0.012, <5.3, 6.4>,
+          0.040, <6.4, 7.6>,     // finger guard
+          0.085, <5.6, 6.6>,
+          0.200, <5.2, 6.2>,
+          0.450, <5.0, 6.0>,     // waist
+          0.700, <5.4, 6.6>,
+          0.860, <5.8, 7.2>,     // flare
+          0.935, <6.1, 7.7>,
+          0.975, <5.7, 7.2>,
+          0.995, <4.3, 5.5>,
+          1.000, <1.8, 2.5> },
+        y, 3.4, 130, 48)
       texture { T_Grip }
     }
   }
@@ -175,6 +277,7 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
 
 object {
   Pliers
-  translate x * -28     // centre the whole tool on the picture
+  rotate z * -0.5       // resting on the flared grips and the tip of the nose
+  translate x * -50     // centre the whole tool on the picture
   rotate y * -2         // not laid perfectly square, as by hand
 }

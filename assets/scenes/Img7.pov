@@ -16,129 +16,205 @@ global_settings {
 }
 
 // ---- materials -------------------------------------------------------------
+// Power-tool housings are moulded with a fine spark-eroded texture that
+// kills the gloss: a soft sheen, no mirror. That, more than the shape, is
+// what separates a real tool from a toy or a hair-dryer.
 #declare T_Body = texture {
-  pigment { color srgb <0.05, 0.14, 0.42> }
-  finish  { F_Glossy_Plastic }
+  pigment { color srgb <0.04, 0.11, 0.37> }
+  normal  { granite 0.18 scale 0.45 }
+  finish  {
+    ambient 0
+    diffuse 0.78
+    specular 0.16
+    roughness 0.045
+    reflection { 0.0, 0.03 falloff 3 }
+  }
 }
+// Soft-grip overmould: deep grey-black rubber with a coarser grain.
 #declare T_Rubber = texture {
-  pigment { color srgb 0.07 }
-  normal  { granite 0.15 scale 4 }
-  finish  { F_Matte_Plastic }
+  pigment { color srgb 0.075 }
+  normal  { granite 0.35 scale 1.2 }
+  finish  { ambient 0 diffuse 0.7 specular 0.08 roughness 0.12 }
 }
 #declare T_Trigger = texture {
-  pigment { color srgb <1.0, 0.78, 0.04> }
-  finish  { F_Glossy_Plastic }
+  pigment { color srgb <1.0, 0.76, 0.03> }
+  normal  { granite 0.1 scale 0.5 }
+  finish  { ambient 0 diffuse 0.8 specular 0.2 roughness 0.03 }
 }
 #declare T_Red = texture {
-  pigment { color srgb <0.82, 0.05, 0.04> }
-  finish  { F_Glossy_Plastic }
+  pigment { color srgb <0.80, 0.05, 0.04> }
+  normal  { granite 0.1 scale 0.5 }
+  finish  { ambient 0 diffuse 0.8 specular 0.22 roughness 0.03 }
 }
-#declare T_Chuck_Black = texture {
+#declare T_Black = texture {
   pigment { color srgb 0.06 }
-  finish  { F_Glossy_Plastic specular 0.3 }
+  normal  { granite 0.12 scale 0.5 }
+  finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
+}
+#declare T_Slot = texture {
+  pigment { color srgb 0.02 }
+  finish  { ambient 0 diffuse 0.5 specular 0 }
 }
 #declare T_Chrome = texture {
   pigment { color rgb <0.62, 0.63, 0.65> }
   normal  { N_Satin }
   finish  { F_Bright_Steel }
 }
+#declare T_Jaw = texture {
+  pigment { color rgb <0.48, 0.49, 0.51> }
+  finish  { F_Bright_Steel reflection { 0.35, 0.55 metallic } }
+}
 #declare T_Bit = texture {
   pigment { color rgb <0.50, 0.51, 0.53> }
   finish  { F_Bright_Steel reflection { 0.45, 0.6 metallic } }
 }
+#declare T_Screw = texture {
+  pigment { color rgb 0.25 }
+  finish  { F_Dark_Steel }
+}
 #declare T_Cable = texture {
   pigment { color srgb 0.05 }
-  finish  { F_Glossy_Plastic specular 0.25 roughness 0.02 reflection { 0.01, 0.08 falloff 3 } }
+  normal  { granite 0.08 scale 0.8 }
+  finish  { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }
 }
 
 // ---- the drill in its own frame --------------------------------------------
 
-// Motor housing and gear nose, one moulding. <half width (Z), half height>.
-#declare Body_Rear  = -112;
-#declare Body_Front = 64;
-#macro Body_U(X) ((X - Body_Rear) / (Body_Front - Body_Rear)) #end
-#declare Body_Shell = Rounded_Loft(
-  spline { linear_spline 0, <Body_Rear, 0, 0>, 1, <Body_Front, 0, 0> },
-  spline { natural_spline
-    Body_U(-112), <14, 16>,
-    Body_U(-110), <22, 27>,
-    Body_U(-105), <28, 34>,
-    Body_U(-94),  <31, 37>,
-    Body_U(-60),  <32, 37>,
-    Body_U(-10),  <31, 35>,
-    Body_U(25),   <30, 33>,
-    Body_U(40),   <27, 28>,   // shoulder down to the gear nose
-    Body_U(52),   <24, 24.5>,
-    Body_U(64),   <23, 23.5> },
-  z, 2.6, 120, 56)
+// A straight housing section along X from X0 to X1 whose half width and
+// half height go linearly from <W0, H0> to <W1, H1>, with its ends rounded
+// over R0 and R1: the flat-capped, round-edged boxes that clamshell
+// housings are made of. Returns the size spline for Rounded_Loft.
+#macro Housing_Size(X0, X1, R0, R1, S0, S1)
+  spline { linear_spline
+    #for (K, 0, 64)
+      #local U = (1 - cos(pi * K / 64)) / 2;
+      #local X = X0 + U * (X1 - X0);
+      #local E0 = min(max((X - X0) / R0, 0), 1);
+      #local E1 = min(max((X1 - X) / R1, 0), 1);
+      #local Fr = min(sqrt(1 - pow(1 - E0, 2)), sqrt(1 - pow(1 - E1, 2)));
+      U, (S0 + U * (S1 - S0)) * (0.3 + 0.7 * Fr)
+    #end
+  }
+#end
 
-// Cooling slots at the back of the motor, one set per side, cut only into
-// the skin so the table does not show through.
+// Motor housing: a long, nearly straight-sided clamshell with a flat back
+// cap, the way an electric motor and its brushes need it; not a bulb.
+// <half width (Z), half height>.
+#declare Motor_Shell = Rounded_Loft(
+  spline { linear_spline 0, <-122, 0.8, 0>, 1, <24, 0, 0> },
+  Housing_Size(-122, 24, 10, 7, <32, 37.5>, <30.5, 35>),
+  z, 3.6, 130, 64)
+
+// Gear housing: a step narrower than the motor, tapering to the spindle.
+#declare Gear_Shell = Rounded_Loft(
+  spline { linear_spline 0, <14, 0, 0>, 1, <66, 0, 0> },
+  Housing_Size(14, 66, 4, 3, <27, 30>, <23.5, 24.5>),
+  z, 3.2, 60, 56)
+
+// Motor cooling: rows of long slots at the back of each side and short
+// exhaust slots across the front of the motor, cut only into the skin.
 #declare Vents = union {
-  #local I = 0;
-  #while (I < 7)
-    #local X0 = -99 + I * 5.2;
-    box { <X0 - 1.3, -17, 25>, <X0 + 1.3, 17, 40> }
-    box { <X0 - 1.3, -17, -40>, <X0 + 1.3, 17, -25> }
-    #local I = I + 1;
+  #for (I, 0, 5)
+    #local Y0 = -15 + I * 6;
+    box { <-112, Y0 - 1.5, 27>, <-84, Y0 + 1.5, 40> }
+    box { <-112, Y0 - 1.5, -40>, <-84, Y0 + 1.5, -27> }
+  #end
+  #for (I, 0, 4)
+    #local X0 = 2 + I * 4.2;
+    box { <X0 - 1.2, -18, 26.5>, <X0 + 1.2, 18, 40> }
+    box { <X0 - 1.2, -18, -40>, <X0 + 1.2, 18, -26.5> }
   #end
 }
 
 // Pistol grip, leaning back, ending in a broad foot where the cable leaves.
+// Flatter than it is deep, as a hand holds it.
 #declare Grip_Shell = Rounded_Loft(
   spline { natural_spline
-    0.00, <-72, -4, 0>,
-    0.35, <-81, -60, 0>,
-    0.75, <-92, -112, 0>,
-    1.00, <-99, -144, 0> },
+    0.00, <-70, -8, 0>,
+    0.35, <-80, -60, 0>,
+    0.75, <-91, -112, 0>,
+    1.00, <-98, -146, 0> },
   spline { natural_spline
-    0.00, <17.0, 25>,
-    0.30, <16.5, 23>,
-    0.60, <17.0, 23>,
-    0.82, <18.0, 26>,
-    0.93, <18.5, 29>,
-    0.985, <16, 26>,
-    1.00, <9, 16> },
-  z, 2.8, 90, 48)
+    0.00, <17.5, 27>,
+    0.30, <16.5, 24>,
+    0.60, <17.0, 24>,
+    0.82, <18.5, 27>,
+    0.93, <20, 31>,
+    0.985, <18, 29>,
+    1.00, <11, 19> },
+  z, 3.4, 90, 48)
 
-// Soft black rubber on the sides of the grip where the palm sits.
-#declare Grip_Rubber = Rounded_Loft(
-  spline { natural_spline
-    0.0, <-79, -44, 0>,
-    0.5, <-86, -86, 0>,
-    1.0, <-93, -122, 0> },
-  spline { natural_spline
-    0.0, <15.5, 9>,
-    0.1, <17.4, 15>,
-    0.5, <17.7, 16>,
-    0.9, <18.4, 16>,
-    1.0, <17, 9> },
-  z, 3, 60, 48)
+// Soft rubber moulded over the back and sides of the grip, where the palm
+// sits, running up over the top of the motor's back.
+#declare Grip_Rubber = union {
+  Rounded_Loft(
+    spline { natural_spline
+      0.0, <-93, -30, 0>,
+      0.5, <-99, -82, 0>,
+      1.0, <-108, -128, 0> },
+    spline { natural_spline
+      0.0, <14, 10>,
+      0.1, <17.9, 19>,
+      0.5, <17.9, 20>,
+      0.9, <18.9, 20.5>,
+      1.0, <17, 13> },
+    z, 3.4, 60, 48)
+}
 
-// Trigger, sticking out of the front of the grip under the body.
+// Trigger: a finger-long paddle in the front of the grip under the body,
+// standing a little proud of a black frame.
 #declare Trigger = Rounded_Loft(
   spline { natural_spline
-    0.0, <-52, -34, 0>,
-    0.5, <-50, -52, 0>,
-    1.0, <-55, -72, 0> },
+    0.0, <-55, -38, 0>,
+    0.5, <-53, -55, 0>,
+    1.0, <-58, -74, 0> },
   spline { natural_spline
-    0.0, <7.5, 6>,
-    0.15, <8.5, 7.5>,
-    0.85, <8.5, 7.5>,
-    1.0, <7.5, 5> },
+    0.0, <8.5, 5.5>,
+    0.15, <9.5, 7.5>,
+    0.85, <9.5, 7.5>,
+    1.0, <8.5, 5> },
   z, 3, 40, 32)
 
-// Forward / reverse slide just above the trigger, and a lock-on button.
+// Forward / reverse rocker above the trigger, a lock-on button on the side
+// of the grip and the speed dial in the trigger's top.
 #declare Switches = union {
-  object { Rounded_Disc(5.0, 38, 2.2) rotate x * 90 scale <1.5, 0.9, 1> translate <-62, -31, -19> }
-  object { Rounded_Disc(4.2, 4, 1.6) rotate x * -90 translate <-78, -58, -16.0> }
+  object { Rounded_Disc(5.0, 40, 2.2) rotate x * 90 scale <1.5, 0.9, 1> translate <-64, -33, -20> }
+  object { Rounded_Disc(4.4, 4, 1.6) rotate x * -90 translate <-77, -62, -16.8> }
+  object { Rounded_Disc(4.4, 4, 1.6) rotate x * 90 translate <-77, -62, 16.8> }
+}
+
+// Clamshell screws on the side that faces the camera (local -Z) and their
+// mirror images: small dark wells with a screw head at the bottom.
+#declare Screw_Spots = array[6] {
+  <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-90, -118>
+}
+#macro Screw_Depth(P) (P.x > 16 ? 24.5 : (P.y < -60 ? 17 : 31)) #end
+#declare Screw_Wells = union {
+  #for (I, 0, 5)
+    #local P = Screw_Spots[I];
+    cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2>, 3.4 }
+    cylinder { <P.x, P.y,  50>, <P.x, P.y,  Screw_Depth(P) - 1.2>, 3.4 }
+  #end
+}
+#declare Screw_Heads = union {
+  #for (I, 0, 5)
+    #local P = Screw_Spots[I];
+    #for (S, -1, 1, 2)
+      difference {
+        cylinder { <P.x, P.y, S * (Screw_Depth(P) - 2.2)>, <P.x, P.y, S * (Screw_Depth(P) - 1.0)>, 2.6 }
+        box { <-2, -0.35, -1>, <2, 0.35, 1> translate <P.x, P.y, S * (Screw_Depth(P) - 1.0)> }
+        box { <-0.35, -2, -1>, <0.35, 2, 1> translate <P.x, P.y, S * (Screw_Depth(P) - 1.0)> }
+      }
+    #end
+  #end
+  texture { T_Screw }
 }
 
 // Strain relief sleeve where the cable leaves the foot of the grip: a
 // tapered, ribbed black rubber tube pointing down and back.
-#declare Relief_Start = <-109, -136, 0>;
+#declare Relief_Start = <-109, -138, 0>;
 #declare Relief_Dir   = vnormalize(<-1, -0.9, 0>);
-#declare Relief_Len   = 40;
+#declare Relief_Len   = 42;
 #declare Relief_End   = Relief_Start + Relief_Dir * Relief_Len;
 #declare Strain_Relief = union {
   #local I = 0;
@@ -158,51 +234,75 @@ global_settings {
   texture { T_Rubber }
 }
 
-// Chuck: black knurled sleeve, then the chromed nose with the jaws.
+#declare Bit_R = 4.0;         // an 8 mm bit
+
+// Keyless chuck: a black ribbed rear sleeve, a black front sleeve with grip
+// ribs, a bright steel nose, and the three jaws standing out of the nose
+// and closing on the bit.
 #declare Chuck_X = 73;      // back face of the chuck, after the red ring
 #declare Chuck = union {
-  // ribbed sleeve
+  // rear sleeve, held while the front one turns
   lathe {
     linear_spline
     7,
-    <0, 0>, <20.5, 0>, <21.5, 1.5>, <21.5, 30>, <20.5, 36>, <17, 38>, <0, 38>
+    <0, 0>, <19.5, 0>, <20.5, 1.2>, <20.5, 11>, <19.5, 12.5>, <17, 13>, <0, 13>
+    rotate z * -90
+    texture {
+      pigment { color srgb 0.05 }
+      normal { radial 0.8 frequency 40 triangle_wave }
+      finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.04 }
+    }
+  }
+  // front sleeve
+  lathe {
+    linear_spline
+    8,
+    <0, 13.5>, <20.5, 13.5>, <21.5, 15>, <21.5, 32>, <20, 36>, <16.5, 38.5>, <15, 39>, <0, 39>
     rotate z * -90
     texture {
       pigment { color srgb 0.06 }
-      normal { radial 0.6 frequency 30 triangle_wave }
-      finish { F_Glossy_Plastic specular 0.3 }
+      normal { radial 0.7 frequency 24 triangle_wave }
+      finish { ambient 0 diffuse 0.7 specular 0.25 roughness 0.03 }
     }
   }
-  // chromed nose
+  // grip ribs moulded round the front sleeve
+  #for (I, 0, 35)
+    box { <16, -0.9, 0>, <33, 0.9, 22.3> rotate x * (I * 10) texture { T_Black } }
+  #end
+  // bright steel nose
   lathe {
     linear_spline
-    7,
-    <0, 37>, <16.5, 37>, <16.5, 43>, <15, 49>, <11, 55>, <8.5, 57>, <0, 57>
+    6,
+    <0, 38>, <15.5, 38>, <15.5, 42>, <13, 47>, <10.5, 49>, <0, 49>
     rotate z * -90
     texture { T_Chrome }
   }
-  // three jaw tips closing on the bit
-  #local I = 0;
-  #while (I < 3)
-    box { <56, 3.2, -2>, <60, 6.8, 2> rotate x * (I * 120 + 30) texture { T_Chrome } }
-    #local I = I + 1;
+  // three jaws standing out of the nose, closing on the bit: each a bar in
+  // its slot whose inner face rests on the shank and whose outer face is
+  // ground to a slope toward the front
+  #for (I, 0, 2)
+    intersection {
+      box { <40, -2.6, Bit_R>, <62, 2.6, 12> }
+      plane { <0.36, 0, 1>, (10.5 + 0.36 * 45) / vlength(<0.36, 0, 1>) }
+      rotate x * (I * 120 + 25)
+      texture { T_Jaw }
+    }
   #end
   translate x * Chuck_X
 }
 
-// Red ring between the nose of the body and the chuck.
+// Red ring between the nose of the gear housing and the chuck.
 #declare Red_Ring = object {
   Rounded_Disc(25.5, 10.5, 2.6)
   rotate z * -90
-  translate x * (Body_Front - 1.5)
+  translate x * (66 - 1.5)
   texture { T_Red }
 }
 
 // Twist bit: two helical flutes and a 118 degree point.
-#declare Bit_R     = 4.0;
-#declare Bit_X0    = Chuck_X + 52;   // leaves the jaws
-#declare Flute_X0  = Bit_X0 + 18;
-#declare Bit_Tip_X = Bit_X0 + 80;
+#declare Bit_X0    = Chuck_X + 42;   // held deep in the jaws
+#declare Flute_X0  = Bit_X0 + 28;
+#declare Bit_Tip_X = Bit_X0 + 90;
 #declare Flute_Pitch = 26;
 #declare F_Flutes = function(x, y, z) {
   sqrt(y * y + z * z)
@@ -227,17 +327,22 @@ global_settings {
 
 #declare Drill = union {
   difference {
-    object { Body_Shell }
-    object { Vents }
+    union {
+      object { Motor_Shell }
+      object { Gear_Shell }
+      object { Grip_Shell }
+    }
+    object { Vents texture { T_Slot } }
+    object { Screw_Wells texture { T_Slot } }
   }
-  object { Grip_Shell }
   texture { T_Body }
 }
 #declare Drill = union {
   object { Drill }
+  object { Screw_Heads }
   object { Grip_Rubber texture { T_Rubber } }
   object { Trigger texture { T_Trigger } }
-  object { Switches texture { T_Chuck_Black } }
+  object { Switches texture { T_Black } }
   object { Strain_Relief }
   object { Red_Ring }
   object { Chuck }

@@ -40,8 +40,8 @@ Tools_Flag(<-70, 40, -20>, 40, 60)
 #declare Heart_Depth = 6;                // heart of the log below the face
 #declare Heart_Z = 7.5;                  // and off to the far side
 #declare F_Log_R = function(x, y, z) {
-  sqrt(pow(y + Heart_Depth + 0.028 * x + 3.0 * f_noise3d(x * 0.10, 0, z * 0.06), 2)
-     + pow(z - Heart_Z + 2.0 * f_noise3d(x * 0.09 + 7, 3, z * 0.07), 2))
+  sqrt(pow(y + Heart_Depth + 0.010 * x + 0.6 * f_noise3d(x * 0.05, 0, z * 0.04), 2)
+     + pow(z - Heart_Z + 0.8 * f_noise3d(x * 0.045 + 7, 3, z * 0.05), 2))
 }
 // uneven years: the ring count is bent by slow noises of the radius itself,
 // so some rings come out twice as wide as their neighbours
@@ -257,15 +257,15 @@ plane {
   finish { Tools_Steel_Finish diffuse 0.35 }
 }
 #declare Flute_Steel = texture {
-  pigment { rgb <0.42, 0.425, 0.43> }
+  pigment { rgb <0.36, 0.365, 0.37> }
   finish {
     ambient 0
-    diffuse 0.3
-    brilliance 2
-    specular 0.7
-    roughness 0.006
+    diffuse 0.6
+    brilliance 1.5
+    specular 0.5
+    roughness 0.02
     metallic 0.8
-    reflection { 0.45, 0.7 metallic 0.85 }
+    reflection { 0.10, 0.30 metallic 0.85 }
     conserve_energy
   }
 }

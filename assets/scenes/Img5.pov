@@ -1,6 +1,11 @@
 // Needle file lying on a pale grey-green table, seen from above and a little
 // in front. The cut blade is at the left, the round handle at the right.
 // Units are millimetres.
+//
+// What says "needle file" rather than "nail file" or "rasp" is the whole
+// thing being one slim bar of steel, about 16 cm long: a flat blade about
+// 5 mm wide with a fine, even crossed cut, and a round knurled steel handle
+// a little shorter than the blade.
 
 #version 3.7;
 #include "tools-b.inc"
@@ -12,91 +17,117 @@ global_settings {
 }
 
 // ---- camera ----------------------------------------------------------------
-// Image is 800 x 435. The file is ~165 mm long and should fill most of the
-// width, so the frame is about 195 mm wide at the subject.
+// Image is 800 x 435. The file is 160 mm long and should fill most of the
+// width, so the frame is about 185 mm wide at the subject.
 camera {
   perspective
   location <0, 330, -250>
-  look_at  <2, 0, -1>
+  look_at  <1, 0, -1>
   right x * 800 / 435
   up y
-  angle 25.5
+  angle 24.2
 }
 
+// A grey room for the steel to mirror, lighter overhead, so that the round
+// handle shows a bright band on top and a darker one below it.
 sky_sphere { Studio_Sky }
 
-// Big overhead softbox behind the file: its reflection is what makes the
-// blade teeth sparkle and the handle read as a polished rod.
-Softbox(<0, 380, 300>, <0, 0, 0>, 420, 160, 0.55, 5)
-// Key light from the upper left, low enough to lay a soft shadow beside the file.
-Softbox(<-260, 300, 180>, <0, 0, 0>, 110, 110, 0.45, 6)
-// Weak fill from the camera side so the front edge of the handle is not black.
-Softbox(<250, 260, -300>, <0, 0, 0>, 200, 200, 0.25, 3)
+// Big overhead softbox behind the file: the handle mirrors it as a bright
+// stripe along its top, and the tooth faces that lean back catch it.
+Softbox(<0, 380, 300>, <0, 0, 0>, 420, 160, 0.50, 5)
+// Key light from behind on the left, fairly low, so that the file throws a
+// soft shadow forward onto the table, below it in the picture.
+Softbox(<-200, 230, 330>, <0, 0, 0>, 90, 90, 0.55, 6)
+// Weak fill from the camera side so the front of the handle is not black.
+Softbox(<250, 260, -300>, <0, 0, 0>, 200, 200, 0.22, 3)
+
+// A white card above the camera: the handle mirrors it as a second, broad
+// light band on its front, so that the round steel reads bright against the
+// pale table instead of as a grey rod. It lights nothing.
+box {
+  <-200, -60, 0>, <200, 60, 1>
+  pigment { rgb 1 }
+  finish { ambient 0 diffuse 0 emission 0.9 }
+  rotate x * 50
+  translate <0, 420, -120>
+  no_shadow
+  no_image
+  no_radiosity
+}
 
 Table_Floor(srgb <0.80, 0.85, 0.77>)
 
 // ---- the file --------------------------------------------------------------
-// One bar of steel: a flat blade of even width that narrows only over its
-// last few centimetres to the tip, a short plain shoulder, and a round
-// handle that is knurled for the fingers.
-#declare Blade_Half_W = 3.8;    // half width of the flat blade
-#declare Blade_Half_T = 0.95;   // half thickness of the flat blade
-#declare Shank_R      = 2.6;    // radius of the round handle
-#declare Tip_X        = -82;
-#declare Taper_X      = -60;    // the blade starts to narrow here
-#declare Cut_End_X    = -12;    // teeth stop here; the rest of the blade is plain
-#declare Neck_X       = 2;      // blade becomes round here
-#declare End_X        = 84;
+// Local frame: axis along x, tip at -x, handle end at +x, flat faces up.
+#declare Blade_Half_W = 2.5;    // a 5 mm wide flat blade
+#declare Blade_Half_T = 0.65;   // 1.3 mm thick
+#declare Shank_R      = 2.3;    // the handle is a little narrower than the blade
+#declare Tip_X        = -80;
+#declare Taper_X      = -62;    // the blade narrows from here to the tip
+#declare Cut_End_X    = -11;    // teeth stop here; the rest of the blade is plain
+#declare Neck_X       = -3;     // blade starts to turn round here
+#declare Grip_X       = 6;      // full round handle from here
+#declare End_X        = 80;
 
-// File teeth: an upcut and an overcut crossing at an angle, each a row of
-// leaning ridges. Every ridge shades from a dark root up to a bright crest
-// so that the crossing rows draw a clear diamond grid; pitch and contrast
-// are well above a real needle file's so that the cut reads at this size.
-#declare Pitch_Up   = 1.45;
-#declare Pitch_Over = 1.30;
-#declare Ang_Up     = 62;
+// File teeth: an overcut at 45 degrees crossed by a steeper upcut, each a row
+// of leaning ridges. A tooth is where both ridges stand; its cutting face is
+// steep and looks toward the tip, which leads on the push stroke. About 1.2 teeth a millimetre: far coarser than a real second cut, but
+// as fine as the picture can draw cleanly at this size.
+#declare Pitch_Up   = 0.78;
+#declare Pitch_Over = 0.86;
+#declare Ang_Up     = 18;       // from the blade's axis to the ridge's normal
 #declare Ang_Over   = -45;
-#declare F_Ridge_Up = function(X, Z) {
+#declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
 }
-#declare F_Ridge_Over = function(X, Z) {
+#declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
 }
-// 0 in the root of either cut, rising to 1 on a tooth's crest.
+// one ridge's profile along x: a steep face toward the tip, then a long back
+// sloping down toward the handle
+#declare F_Ridge = function(T) {
+  min((T - floor(T)) / 0.3, (1 - (T - floor(T))) / 0.7)
+}
+// 0 in the root of either cut, rising to 1 on a tooth's crest. The overcut
+// is cut deeper than the upcut, so its rows read as the stronger lines.
 #declare F_Teeth = function(X, Y, Z) {
-  min(F_Ridge_Up(X, Z) - floor(F_Ridge_Up(X, Z)),
-      F_Ridge_Over(X, Z) - floor(F_Ridge_Over(X, Z)))
+  min(0.35 + 0.65 * F_Ridge(F_Row_Up(X, Z)), F_Ridge(F_Row_Over(X, Z)))
 }
 
 #declare T_Cut = texture {
   pigment {
     function { F_Teeth(x, y, z) }
     color_map {
-      [0.00 srgb <0.04, 0.04, 0.05>]
-      [0.20 srgb <0.10, 0.10, 0.11>]
-      [0.35 srgb <0.30, 0.31, 0.33>]
-      [0.80 srgb <0.52, 0.53, 0.56>]
-      [1.00 srgb <0.36, 0.37, 0.39>]
+      [0.00 srgb <0.17, 0.175, 0.19>]
+      [0.45 srgb <0.40, 0.405, 0.42>]
+      [1.00 srgb <0.74, 0.745, 0.76>]
     }
   }
-  normal { function { F_Teeth(x, y, z) } 0.6 accuracy 0.02 }
-  finish { F_Dark_Steel specular 0.6 roughness 0.015 reflection { 0.06, 0.25 metallic } }
+  normal { function { F_Teeth(x, y, z) } 0.35 accuracy 0.01 }
+  finish { F_Dark_Steel specular 0.7 roughness 0.01 reflection { 0.06, 0.22 metallic } }
 }
+// the uncut faces and the edges are ground smooth along the length
 #declare T_Blade_Plain = texture {
-  pigment { color srgb <0.36, 0.37, 0.40> }
-  normal  { bumps 0.08 scale <3, 0.05, 0.05> }   // ground along its length
+  pigment { color srgb <0.40, 0.41, 0.43> }
+  normal  { bumps 0.05 scale <3, 0.04, 0.04> }
   finish  { F_Dark_Steel }
 }
+#declare T_Edge = texture {
+  pigment { color srgb <0.52, 0.53, 0.55> }
+  normal  { bumps 0.04 scale <3, 0.04, 0.04> }
+  finish  { F_Dark_Steel diffuse 0.6 }
+}
 #declare T_Shank = texture {
-  pigment { color rgb <0.42, 0.43, 0.45> }
-  normal  { bumps 0.06 scale <2, 0.05, 0.05> }   // turned along its length
-  finish  { F_Bright_Steel diffuse 0.2 reflection { 0.45, 0.65 metallic } }
+  pigment { color rgb <0.75, 0.76, 0.78> }
+  normal  { bumps 0.04 scale <2, 0.04, 0.04> }   // turned along its length
+  finish  { F_Bright_Steel diffuse 0.25 reflection { 0.45, 0.65 metallic } }
 }
 
-// Diamond knurl on the grip, so that fingers don't slip: two helical sets
-// of grooves wrapped round the x axis, shaded like the teeth so that the
-// pattern shows in the picture and not only in highlights.
-#declare Knurl_Pitch = 1.05;
+// Diamond knurl on the grip, so that fingers don't slip: two helical sets of
+// grooves wrapped round the axis, pitched so that about seven diamonds show
+// across the visible half of the handle. Each diamond's crest is polished
+// bright, the grooves are dark.
+#declare Knurl_Pitch = 1.1;
 #declare F_Helix_A = function(X, Y, Z) { (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch }
 #declare F_Helix_B = function(X, Y, Z) { (X - atan2(Z, Y) * Shank_R) / Knurl_Pitch }
 #declare F_Knurl = function(X, Y, Z) {
@@ -107,116 +138,119 @@ Table_Floor(srgb <0.80, 0.85, 0.77>)
   pigment {
     function { F_Knurl(x, y, z) }
     color_map {
-      [0.00 rgb <0.10, 0.10, 0.105>]
-      [0.30 rgb <0.32, 0.325, 0.335>]
-      [1.00 rgb <0.62, 0.63, 0.65>]
+      [0.00 rgb <0.20, 0.20, 0.21>]
+      [0.30 rgb <0.60, 0.605, 0.62>]
+      [1.00 rgb <0.95, 0.96, 0.98>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.5 accuracy 0.02 }
-  finish { F_Bright_Steel diffuse 0.45 reflection { 0.35, 0.55 metallic } }
+  normal { function { F_Knurl(x, y, z) } 0.45 accuracy 0.01 }
+  finish { F_Bright_Steel diffuse 0.65 reflection { 0.30, 0.50 metallic } }
 }
 
-// Blade outline seen from above. Along the cut the edges are toothed too,
-// which shows as a fine serration against the table.
-#declare Edge_Pitch = 1.1;
-#declare Edge_D     = 0.28;
-#declare Edge_From  = Taper_X + 2;
-#declare Edge_N     = floor((Cut_End_X - Edge_From) / Edge_Pitch);
+// Blade outline seen from above: straight parallel edges, an even taper to
+// a narrow rounded tip, and at the other end a shoulder that narrows into the
+// handle's nose. Built as one half, then mirrored.
+#declare Tip_Half_W  = 0.75;
+#declare Shoulder_X  = -7;
+#declare Neck_Half_W = 1.75;
+#declare F_Half_W = function(X) {
+  select(X - Taper_X,
+    Tip_Half_W + (Blade_Half_W - Tip_Half_W)
+                 * (1 - pow(1 - (X - Tip_X) / (Taper_X - Tip_X), 2)),
+    select(X - Shoulder_X,
+      Blade_Half_W,
+      Blade_Half_W - (Blade_Half_W - Neck_Half_W)
+                     * (0.5 - 0.5 * cos(pi * min(1, (X - Shoulder_X) / (0 - Shoulder_X))))))
+}
+#declare N_Arc   = 8;      // round tip: a half circle of radius Tip_Half_W
+#declare N_Taper = 30;
+#declare N_Shoul = 12;
+#declare N_Half  = N_Arc + N_Taper + N_Shoul + 2;
+#declare Half_Pts = array[N_Half];
+#declare K = 0;
+#for (I, 0, N_Arc - 1)          // from the very tip round to the edge
+  #declare A = (I / N_Arc) * pi / 2;
+  #declare Half_Pts[K] = <Tip_X + Tip_Half_W * (1 - cos(A)), Tip_Half_W * sin(A)>;
+  #declare K = K + 1;
+#end
+#for (I, 0, N_Taper - 1)
+  #declare X = Tip_X + Tip_Half_W + (Taper_X - Tip_X - Tip_Half_W) * I / N_Taper;
+  #declare Half_Pts[K] = <X, F_Half_W(X)>;
+  #declare K = K + 1;
+#end
+#for (I, 0, N_Shoul)
+  #declare X = Shoulder_X + (0 - Shoulder_X) * I / N_Shoul;
+  #declare Half_Pts[K] = <X, F_Half_W(X)>;
+  #declare K = K + 1;
+#end
+#declare Half_Pts[K] = <Grip_X, Neck_Half_W>;
 #declare Blade_Outline = prism {
   linear_sweep
   linear_spline
-  -Blade_Half_T, Blade_Half_T,
-  4 * Edge_N + 22,
-  // rounded narrow tip and the taper up to full width
-  <Tip_X, 0.0>,
-  <Tip_X + 0.3, 0.75>,
-  <Tip_X + 1.2, 1.15>,
-  <Tip_X + 6, 1.65>,
-  <Tip_X + 12, 2.25>,
-  <Tip_X + 17, 2.8>,
-  <Taper_X, Blade_Half_W - 0.1>,
-  #for (I, 0, Edge_N - 1)
-    <Edge_From + I * Edge_Pitch, Blade_Half_W>,
-    <Edge_From + (I + 0.75) * Edge_Pitch, Blade_Half_W - Edge_D>,
+  -5, 5,
+  2 * N_Half,
+  #for (I, 0, N_Half - 1)
+    Half_Pts[I],
   #end
-  // plain shoulder, pinched in to meet the round handle
-  <Cut_End_X, Blade_Half_W>,
-  <-4, Blade_Half_W>,
-  <0, Blade_Half_W - 0.4>,
-  <Neck_X + 3, Shank_R - 0.4>,
-  <Neck_X + 3, -Shank_R + 0.4>,
-  <0, -Blade_Half_W + 0.4>,
-  <-4, -Blade_Half_W>,
-  <Cut_End_X, -Blade_Half_W>,
-  #for (I, Edge_N - 1, 0, -1)
-    <Edge_From + (I + 0.75) * Edge_Pitch, -Blade_Half_W + Edge_D>,
-    <Edge_From + I * Edge_Pitch, -Blade_Half_W>,
+  #for (I, N_Half - 1, 1, -1)
+    <Half_Pts[I].u, -Half_Pts[I].v>,
   #end
-  <Taper_X, -Blade_Half_W + 0.1>,
-  <Tip_X + 17, -2.8>,
-  <Tip_X + 12, -2.25>,
-  <Tip_X + 6, -1.65>,
-  <Tip_X + 1.2, -1.15>,
-  <Tip_X + 0.3, -0.75>,
-  <Tip_X, 0.0>
+  Half_Pts[0]
 }
-#declare Blade = intersection {
-  object { Blade_Outline }
-  // the blade also thins toward the tip, and its long edges are eased
-  plane { y, 0 rotate z * 1.6 translate <Taper_X, Blade_Half_T, 0> }
-  plane { -y, 0 rotate z * -1.6 translate <Taper_X, -Blade_Half_T, 0> }
-}
+// The faces are planes that close in a little toward the tip. Each piece of
+// the blade wears its own texture: the cut on the faces, plain ground steel
+// on the edges, so that the edges stay clean straight lines.
+#macro Blade_Part(Face_Tex)
+  intersection {
+    object { Blade_Outline texture { T_Edge } }
+    plane { y, 0 rotate z * 0.9 translate <Taper_X, Blade_Half_T, 0> texture { Face_Tex } }
+    plane { -y, 0 rotate z * -0.9 translate <Taper_X, -Blade_Half_T, 0> texture { Face_Tex } }
+    plane { y, Blade_Half_T texture { Face_Tex } }
+    plane { -y, Blade_Half_T texture { Face_Tex } }
+  }
+#end
 
 #declare File = union {
-  // toothed part
+  // the cut part, with a clean ground strip along each edge
   intersection {
-    object { Blade }
-    plane { x, Cut_End_X }
-    texture { T_Cut }
+    Blade_Part(T_Cut)
+    plane { x, Cut_End_X texture { T_Edge } }
   }
   // plain part of the blade up to the neck
   intersection {
-    object { Blade }
-    plane { -x, -Cut_End_X }
-    texture { T_Blade_Plain }
+    Blade_Part(T_Blade_Plain)
+    plane { -x, -Cut_End_X texture { T_Blade_Plain } }
   }
-  // forged neck: the round shank closes over the end of the flat blade in
-  // a long smooth nose
+  // forged neck: the round handle closes over the end of the flat blade in
+  // a short smooth nose
   intersection {
-    sphere { 0, 1 scale <9, Shank_R, Shank_R> }
+    sphere { 0, 1 scale <Grip_X - Neck_X, Shank_R, Shank_R> }
     plane { x, 0 }
-    translate x * (Neck_X + 8)
+    translate x * Grip_X
     texture { T_Shank }
   }
   // the handle: a plain collar, the long knurled grip, a plain end
-  cylinder {
-    <Neck_X + 8, 0, 0>, <16, 0, 0>, Shank_R
-    texture { T_Shank }
-  }
-  torus { Shank_R - 0.12, 0.14 rotate z * 90 translate x * 16 texture { T_Shank } }
-  cylinder {
-    <16, 0, 0>, <77, 0, 0>, Shank_R
-    texture { T_Knurl }
-  }
-  torus { Shank_R - 0.12, 0.14 rotate z * 90 translate x * 77 texture { T_Shank } }
-  cylinder {
-    <77, 0, 0>, <End_X - 1.5, 0, 0>, Shank_R
-    texture { T_Shank }
-  }
+  cylinder { <Grip_X, 0, 0>, <Grip_X + 7, 0, 0>, Shank_R texture { T_Shank } }
+  torus { Shank_R - 0.1, 0.12 rotate z * 90 translate x * (Grip_X + 7) texture { T_Shank } }
+  cylinder { <Grip_X + 7, 0, 0>, <End_X - 7, 0, 0>, Shank_R texture { T_Knurl } }
+  torus { Shank_R - 0.1, 0.12 rotate z * 90 translate x * (End_X - 7) texture { T_Shank } }
+  cylinder { <End_X - 7, 0, 0>, <End_X - 1.2, 0, 0>, Shank_R texture { T_Shank } }
   // chamfered, slightly domed end
   intersection {
-    sphere { 0, 1 scale <2.2, Shank_R, Shank_R> }
+    sphere { 0, 1 scale <1.2, Shank_R, Shank_R> }
     plane { -x, 0 }
-    translate x * (End_X - 1.5)
+    translate x * (End_X - 1.2)
     texture { T_Shank }
   }
 }
 
-// Lies on the table touching it at the handle end and the tip: tilt so both
-// rest on y = 0.
+// Lies on the table touching it at the handle's end and at the tip: tilt so
+// that both rest on y = 0.
+#declare Tip_Low = 0.4;   // half thickness right at the tip
+#declare Tilt = degrees(atan2(Shank_R - Tip_Low, End_X - 1 - Tip_X));
 object {
   File
-  rotate z * 0.66
-  translate y * 1.44
+  rotate z * Tilt
+  translate y * (Shank_R + (End_X - 1) * sin(radians(Tilt)) - 0.05)
   translate <1, 0, -2>
 }

@@ -143,7 +143,7 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
     case SDL_QUIT: form.closeRequested(); break;
     case SDL_MOUSEMOTION: form.mouseMove(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-      form.mousePress(e.button.x, e.button.y, buttonOf(e.button.button), e.button.clicks, now);
+      form.mousePress(e.button.x, e.button.y, buttonOf(e.button.button), e.button.timestamp);
       break;
     case SDL_MOUSEBUTTONUP: form.mouseRelease(e.button.x, e.button.y, buttonOf(e.button.button), now); break;
     case SDL_KEYDOWN:

@@ -12,6 +12,7 @@
 #include "assets/assets.h"
 #include "core/desktop.h"
 #include "decode/icon.h"
+#include "platform/desktop_settings.h"
 
 namespace platform {
 
@@ -61,6 +62,8 @@ MouseButton buttonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? MouseButton::Prima
 
 }  // namespace
 
+Shell::Shell() = default;
+
 Shell::~Shell() {
   ending = true;
   if (cursor_) SDL_FreeCursor(cursor_);
@@ -100,6 +103,10 @@ std::string Shell::open() {
     if (const char* resources = XResourceManagerString(wm.info.x11.display)) {
       if (const auto dpi = core::xftDpi(resources)) density_ = core::densityForDpi(*dpi);
     }
+    // Double-clicks by the desktop's time and distance, followed through the
+    // X events that SDL passes on as SDL_SYSWMEVENT.
+    settings_ = std::make_unique<DesktopSettings>(wm.info.x11.display, DefaultScreen(wm.info.x11.display));
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   const core::PixelRect client = density_.client();
   SDL_SetWindowSize(window_, client.w, client.h);
@@ -149,12 +156,16 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
     case SDL_KEYDOWN:
       if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym), now);
       break;
+    case SDL_SYSWMEVENT:
+      if (settings_ && settings_->handle(e.syswm.msg->msg.x11.event)) form.setDoubleClick(settings_->doubleClick());
+      break;
     default: break;
   }
 }
 
 int Shell::run(Form1& form, Painter& painter) {
   form.Form_Load();
+  if (settings_) form.setDoubleClick(settings_->doubleClick());
   SDL_ShowWindow(window_);
   present(form, painter);
   while (!form.ended() && !failed_) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "core/form.h"
@@ -20,9 +21,11 @@ using core::Millis;
 using core::MouseButton;
 using core::PixelRect;
 
+class DesktopSettings;
+
 class Shell {
  public:
-  Shell() = default;
+  Shell();
   ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
@@ -45,6 +48,7 @@ class Shell {
 
   SDL_Window* window_ = nullptr;
   SDL_Cursor* cursor_ = nullptr;
+  std::unique_ptr<DesktopSettings> settings_;
   core::Density density_;
   bool videoStarted_ = false;
   bool failed_ = false;

@@ -19,5 +19,7 @@ ensure_packages() {
 # What building the game needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libx11-dev fonts-liberation2)
 # What the tests need on top: GoogleTest, libjpeg to write fixtures, Xlib
-# with XTest, an X server, and the validators of the desktop files.
-TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb appstream desktop-file-utils)
+# with XTest, an X server, a settings manager to publish XSETTINGS on it, and
+# the validators of the desktop files.
+TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb xsettingsd appstream
+  desktop-file-utils)

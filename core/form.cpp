@@ -74,7 +74,7 @@ bool Form1::secondPressOfADoubleClick(int x, int y, Millis now) {
   // A press that seems to come before the first (the X server's 32-bit clock
   // wrapped, once in 49 days) starts anew: one click too many is harmless.
   // Within the distance: both |dx| and |dy| at most the setting, a square
-  // around the first press, which is how X desktops read it.
+  // around the first press, as GTK reads the setting.
   const bool second = first && now >= first->at && now - first->at <= doubleClick_.timeMs &&
                       std::abs(x - first->x) <= doubleClick_.distancePixels &&
                       std::abs(y - first->y) <= doubleClick_.distancePixels;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace core {
 
@@ -37,6 +39,107 @@ Density fittingDensity(Density wanted, Size workArea, Size frame) {
   for (; d.twipsPerPixel < kCoarsest; ++d.twipsPerPixel) {
     const PixelRect c = d.client();
     if (c.w + frame.width <= workArea.width && c.h + frame.height <= workArea.height) break;
+  }
+  return d;
+}
+
+namespace {
+
+// Reads the property front to back; every read checks that the bytes are
+// there, so a property cut short anywhere fails instead of reading past it.
+class XSettingsReader {
+ public:
+  XSettingsReader(std::span<const std::uint8_t> bytes, bool msbFirst) : bytes_(bytes), msbFirst_(msbFirst) {}
+
+  bool skip(std::size_t n) {
+    if (n > bytes_.size() - pos_) return false;
+    pos_ += n;
+    return true;
+  }
+
+  template <typename T>
+  bool number(T& out) {
+    if (sizeof(T) > bytes_.size() - pos_) return false;
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+      const std::size_t at = msbFirst_ ? i : sizeof(T) - 1 - i;
+      v = (v << 8) | bytes_[pos_ + at];
+    }
+    pos_ += sizeof(T);
+    out = static_cast<T>(v);
+    return true;
+  }
+
+  // `n` bytes of text, then the padding that brings them to a multiple of 4.
+  bool text(std::size_t n, std::string& out) {
+    const std::size_t padded = n + (4 - n % 4) % 4;
+    if (n > bytes_.size() - pos_ || padded > bytes_.size() - pos_) return false;
+    out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+    pos_ += padded;
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  bool msbFirst_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::vector<XSetting>> parseXSettings(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty() || bytes[0] > 1) return std::nullopt;
+  XSettingsReader in(bytes, bytes[0] == 1);
+  std::uint32_t serial = 0;
+  std::uint32_t count = 0;
+  if (!in.skip(4) || !in.number(serial) || !in.number(count)) return std::nullopt;
+  std::vector<XSetting> out;
+  // No reserve(count): the count is the property's word, the bytes are the truth.
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint8_t type = 0;
+    std::uint16_t nameLength = 0;
+    std::uint32_t lastChange = 0;
+    XSetting s;
+    if (!in.number(type) || !in.skip(1) || !in.number(nameLength) || !in.text(nameLength, s.name) ||
+        !in.number(lastChange)) {
+      return std::nullopt;
+    }
+    switch (type) {
+      case 0: {
+        std::uint32_t v = 0;
+        if (!in.number(v)) return std::nullopt;
+        s.value = static_cast<std::int32_t>(v);
+        break;
+      }
+      case 1: {
+        std::uint32_t length = 0;
+        std::string v;
+        if (!in.number(length) || !in.text(length, v)) return std::nullopt;
+        s.value = std::move(v);
+        break;
+      }
+      case 2: {
+        XSettingColor c{};
+        if (!in.number(c.red) || !in.number(c.green) || !in.number(c.blue) || !in.number(c.alpha)) {
+          return std::nullopt;
+        }
+        s.value = c;
+        break;
+      }
+      default: return std::nullopt;
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+DoubleClick doubleClickFrom(const std::vector<XSetting>& settings) {
+  DoubleClick d;
+  for (const XSetting& s : settings) {
+    const auto* v = std::get_if<std::int32_t>(&s.value);
+    if (!v) continue;
+    if (s.name == "Net/DoubleClickTime") d.timeMs = *v;
+    if (s.name == "Net/DoubleClickDistance") d.distancePixels = *v;
   }
   return d;
 }

@@ -1,5 +1,6 @@
 #include "core/form.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace core {
@@ -66,10 +67,34 @@ void Form1::mouseMove(int x, int y) {
   if (buttonCaptured_) setButtonLook(overButton(x, y));
 }
 
-void Form1::mousePress(int x, int y, MouseButton button, int clicks, Millis) {
-  if (ended_ || button != MouseButton::Primary) return;
-  // The second press of a double-click is not a click; the third starts anew.
-  inDoubleClick_ = clicks % 2 == 0;
+bool Form1::secondPressOfADoubleClick(int x, int y, Millis now) {
+  const std::optional<Press> first = std::exchange(clickPress_, std::nullopt);
+  // Within the time: the interval between the two presses is at most the
+  // setting, which names the longest pause that still makes a double-click.
+  // A press that seems to come before the first (the X server's 32-bit clock
+  // wrapped, once in 49 days) starts anew: one click too many is harmless.
+  // Within the distance: both |dx| and |dy| at most the setting, a square
+  // around the first press, as GTK reads the setting.
+  const bool second = first && now >= first->at && now - first->at <= doubleClick_.timeMs &&
+                      std::abs(x - first->x) <= doubleClick_.distancePixels &&
+                      std::abs(y - first->y) <= doubleClick_.distancePixels;
+  // A second press ends the pair: the third press begins a click and may
+  // pair with a fourth, so odd presses click and even ones do not.
+  if (!second) clickPress_ = Press{x, y, now};
+  return second;
+}
+
+void Form1::mousePress(int x, int y, MouseButton button, Millis now) {
+  if (ended_) return;
+  if (button != MouseButton::Primary) {
+    // Another button's press between two primary presses makes them two
+    // clicks, as GTK counts them.
+    clickPress_.reset();
+    return;
+  }
+  // The second press of a double-click is not a click; no element handles
+  // double-clicks, so a double-click acts as a single click.
+  inDoubleClick_ = secondPressOfADoubleClick(x, y, now);
   if (inDoubleClick_) return;
   if (overButton(x, y)) {
     buttonCaptured_ = true;

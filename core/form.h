@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/desktop.h"
 #include "core/elements.h"
 #include "core/layout.h"
 #include "core/reveal.h"
@@ -41,13 +42,19 @@ class Form1 {
   // Runs once, before the window is first shown.
   void Form_Load();
 
-  // Input, in client-area pixels. `clicks` is the toolkit's count of quick
-  // successive presses: 2 is the second press of a double-click.
+  // Input, in client-area pixels. A press's `now` is the press's own time,
+  // on the clock that the double-click time is measured on (the X server's,
+  // as the desktop measures it); other input's is the timers' clock.
   void mouseMove(int x, int y);
-  void mousePress(int x, int y, MouseButton button, int clicks, Millis now);
+  void mousePress(int x, int y, MouseButton button, Millis now);
   void mouseRelease(int x, int y, MouseButton button, Millis now);
   void keyPress(Key key, Millis now);
   void closeRequested();
+
+  // The desktop's double-click time and distance; they may change at any
+  // time, and the next press is judged by the new ones.
+  void setDoubleClick(DoubleClick settings) { doubleClick_ = settings; }
+  DoubleClick doubleClick() const { return doubleClick_; }
 
   // Timers. Deadlines live on the GUI thread's clock; the event loop sleeps
   // until nextDeadline() or the next input, whichever comes first.
@@ -87,6 +94,9 @@ class Form1 {
   void syncTimers(Millis now);
   bool overButton(int x, int y) const;
   void setButtonLook(bool pressed);
+  // Whether a primary press here and now is the second press of a
+  // double-click, and so no click; remembers it for the next press.
+  bool secondPressOfADoubleClick(int x, int y, Millis now);
 
   Density density_;
   Elements elements_;
@@ -100,6 +110,15 @@ class Form1 {
   bool lookChanged_ = false;
   bool inDoubleClick_ = false;  // the release after an ignored second press
   std::optional<El> pressTarget_;
+
+  struct Press {
+    int x, y;
+    Millis at;
+  };
+  DoubleClick doubleClick_;
+  // The last primary press that began a click, while a second press may
+  // still make a double-click of it.
+  std::optional<Press> clickPress_;
 };
 
 }  // namespace core

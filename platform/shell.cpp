@@ -15,6 +15,7 @@
 #include "assets/assets.h"
 #include "core/desktop.h"
 #include "decode/icon.h"
+#include "platform/desktop_settings.h"
 
 namespace platform {
 
@@ -118,6 +119,8 @@ std::vector<long> rootCardinals(Display* dpy, const char* name, long count) {
 
 }  // namespace
 
+Shell::Shell(const StartOptions& options) : options_(options) {}
+
 Shell::~Shell() {
   ending = true;
   if (cursor_) SDL_FreeCursor(cursor_);
@@ -165,7 +168,9 @@ std::string Shell::open() {
   }
   display_ = wm.info.x11.display;
   xwindow_ = wm.info.x11.window;
-  // Button presses with the position the X server gives them.
+  // Button presses with the position and time the X server gives them, and
+  // double-clicks by the desktop's time and distance, followed as they change.
+  settings_ = std::make_unique<DesktopSettings>(display_, DefaultScreen(display_));
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 
   // The layout follows the desktop's logical density where the desktop
@@ -270,19 +275,22 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
         rawButton_ = true;
         rawX_ = x.xbutton.x;
         rawY_ = x.xbutton.y;
+        rawTime_ = x.xbutton.time;
       }
+      if (settings_ && settings_->handle(x)) form.setDoubleClick(settings_->doubleClick());
       break;
     }
     case SDL_MOUSEMOTION: form.mouseMove(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      // A touch's position comes with the touch itself; a mouse button's
-      // from the X server's event.
+      // A touch's position and time come with the touch itself; a mouse
+      // button's from the X server's event, whose time also tells two quick
+      // presses apart when the game was too busy to take them at once.
       const bool raw = std::exchange(rawButton_, false) && e.button.which != SDL_TOUCH_MOUSEID;
       const int x = raw ? rawX_ : e.button.x;
       const int y = raw ? rawY_ : e.button.y;
       if (e.type == SDL_MOUSEBUTTONDOWN) {
-        form.mousePress(x, y, buttonOf(e.button.button), e.button.clicks, now);
+        form.mousePress(x, y, buttonOf(e.button.button), raw ? static_cast<Millis>(rawTime_) : e.button.timestamp);
       } else {
         form.mouseRelease(x, y, buttonOf(e.button.button), now);
       }
@@ -297,6 +305,7 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
 
 int Shell::run(Form1& form, Painter& painter, const volatile std::sig_atomic_t& stop) {
   form.Form_Load();
+  if (settings_) form.setDoubleClick(settings_->doubleClick());
   if (stop) return 0;
   SDL_ShowWindow(window_);
   present(form, painter);

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
+#include <memory>
 #include <string>
 
 #include "core/desktop.h"
@@ -40,9 +41,11 @@ struct StartOptions {
   bool cursorAfterFirstFrame = true;
 };
 
+class DesktopSettings;
+
 class Shell {
  public:
-  explicit Shell(const StartOptions& options = {}) : options_(options) {}
+  explicit Shell(const StartOptions& options = {});
   ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
@@ -70,6 +73,7 @@ class Shell {
   SDL_Cursor* cursor_ = nullptr;
   Display* display_ = nullptr;  // SDL's connection
   ::Window xwindow_ = 0;
+  std::unique_ptr<DesktopSettings> settings_;
   core::Density density_;
   bool videoStarted_ = false;
   bool failed_ = false;
@@ -79,6 +83,7 @@ class Shell {
   bool rawButton_ = false;
   int rawX_ = 0;
   int rawY_ = 0;
+  ::Time rawTime_ = 0;  // milliseconds of the X server's clock
 };
 
 }  // namespace platform

@@ -22,10 +22,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config libsdl2-dev libsdl2-ttf-dev libturbojp
 # debhelper, and git for the clean clone it builds in.
 PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev git)
 # What the tests need on top: GoogleTest, libjpeg to write fixtures, Xlib
-# with XTest, an X server, and the validators of the desktop files; for the
-# package: lintian, the manual page's checkers, librsvg to render the icon
-# again, and xdotool to press Enter in the installed game; dbus-x11, with
-# which libdbus can launch a session bus, so that a test sees the game start
-# none.
-TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb appstream desktop-file-utils
-               lintian groff-base mandoc man-db librsvg2-bin python3 xdotool dbus-x11)
+# with XTest, an X server, a settings manager to publish XSETTINGS on it, and
+# the validators of the desktop files; for the package: lintian, the manual
+# page's checkers, librsvg to render the icon again, and xdotool to press
+# Enter in the installed game; dbus-x11, with which libdbus can launch a
+# session bus, so that a test sees the game start none.
+TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb xsettingsd appstream
+               desktop-file-utils lintian groff-base mandoc man-db librsvg2-bin python3 xdotool dbus-x11)

@@ -1,9 +1,15 @@
-// What the game takes from the desktop's settings.
+// What the game takes from the desktop's settings: the density and the
+// double-click time and distance from XSETTINGS.
 #include "core/desktop.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -70,3 +76,127 @@ TEST(Desktop, TheSkyScalesWithTheDensity) {
 }
 
 }  // namespace
+
+namespace xsettings {
+
+using core::DoubleClick;
+using core::XSetting;
+using core::XSettingColor;
+using Bytes = std::vector<std::uint8_t>;
+
+void put(Bytes& b, std::initializer_list<int> v) {
+  for (int x : v) b.push_back(static_cast<std::uint8_t>(x));
+}
+void put(Bytes& b, std::string_view text) { b.insert(b.end(), text.begin(), text.end()); }
+
+// The same four settings as a manager on a little-endian machine writes
+// them, byte by byte: names of 19, 13, 4 and 23 letters, each padded to a
+// multiple of four, a string of 7 letters padded too.
+Bytes leastSignificantFirst() {
+  Bytes b;
+  put(b, {0, 0, 0, 0, /*serial*/ 7, 0, 0, 0, /*settings*/ 4, 0, 0, 0});
+  put(b, {/*integer*/ 0, 0, 19, 0});
+  put(b, "Net/DoubleClickTime");
+  put(b, {0, /*last change*/ 1, 0, 0, 0, /*250*/ 0xfa, 0, 0, 0});
+  put(b, {/*string*/ 1, 0, 13, 0});
+  put(b, "Net/ThemeName");
+  put(b, {0, 0, 0, /*last change*/ 0, 0, 0, 0, /*length*/ 7, 0, 0, 0});
+  put(b, "Adwaita");
+  put(b, {0});
+  put(b, {/*colour*/ 2, 0, 4, 0});
+  put(b, "Tint");
+  put(b, {/*last change*/ 0, 0, 0, 0, 0x34, 0x12, 0x78, 0x56, 0xbc, 0x9a, 0xff, 0xff});
+  put(b, {/*integer*/ 0, 0, 23, 0});
+  put(b, "Net/DoubleClickDistance");
+  put(b, {0, /*last change*/ 2, 0, 0, 0, /*-12*/ 0xf4, 0xff, 0xff, 0xff});
+  return b;
+}
+
+// The same, as a big-endian machine writes them.
+Bytes mostSignificantFirst() {
+  Bytes b;
+  put(b, {1, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 4});
+  put(b, {0, 0, 0, 19});
+  put(b, "Net/DoubleClickTime");
+  put(b, {0, 0, 0, 0, 1, 0, 0, 0, 0xfa});
+  put(b, {1, 0, 0, 13});
+  put(b, "Net/ThemeName");
+  put(b, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7});
+  put(b, "Adwaita");
+  put(b, {0});
+  put(b, {2, 0, 0, 4});
+  put(b, "Tint");
+  put(b, {0, 0, 0, 0, 0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xff, 0xff});
+  put(b, {0, 0, 0, 23});
+  put(b, "Net/DoubleClickDistance");
+  put(b, {0, 0, 0, 0, 2, 0xff, 0xff, 0xff, 0xf4});
+  return b;
+}
+
+const std::vector<XSetting> kFour = {
+    {"Net/DoubleClickTime", std::int32_t{250}},
+    {"Net/ThemeName", std::string("Adwaita")},
+    {"Tint", XSettingColor{0x1234, 0x5678, 0x9abc, 0xffff}},
+    {"Net/DoubleClickDistance", std::int32_t{-12}},
+};
+
+TEST(XSettings, BothByteOrdersReadAlike) {
+  for (const Bytes& b : {leastSignificantFirst(), mostSignificantFirst()}) {
+    SCOPED_TRACE(static_cast<int>(b[0]));
+    EXPECT_EQ(core::parseXSettings(b), kFour);
+    // What follows the announced settings is not read.
+    Bytes longer = b;
+    put(longer, {3, 0, 0, 0, 9, 9});
+    EXPECT_EQ(core::parseXSettings(longer), kFour);
+  }
+}
+
+TEST(XSettings, APropertyCutShortAnywhereIsRejected) {
+  for (const Bytes& whole : {leastSignificantFirst(), mostSignificantFirst()}) {
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+      EXPECT_EQ(core::parseXSettings(cut), std::nullopt) << n << " of " << whole.size() << " bytes";
+    }
+  }
+}
+
+TEST(XSettings, MalformedPropertiesAreRejected) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"byte order 2", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"byte order 'l', as in the X connection's setup", {'l', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"byte order 'B'", {'B', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a setting of type 3", {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 1, 0, 'a', 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}},
+      {"four thousand million settings in twelve bytes", {0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff}},
+      {"a string longer than the property",
+       {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 'a', 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 'x'}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::parseXSettings(c.bytes), std::nullopt) << c.what;
+  // A manager with nothing to say.
+  EXPECT_EQ(core::parseXSettings(Bytes{1, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0}), std::vector<XSetting>{});
+}
+
+TEST(XSettings, TheDoubleClickSettings) {
+  struct Case {
+    const char* what;
+    std::vector<XSetting> settings;
+    DoubleClick expected;
+  };
+  const Case cases[] = {
+      {"none", {}, {400, 5}},
+      {"both, among others", kFour, {250, -12}},
+      {"only the time", {{"Net/DoubleClickTime", std::int32_t{700}}}, {700, 5}},
+      {"only the distance", {{"Net/DoubleClickDistance", std::int32_t{40}}}, {400, 40}},
+      {"given twice: the last counts",
+       {{"Net/DoubleClickTime", std::int32_t{700}}, {"Net/DoubleClickTime", std::int32_t{300}}},
+       {300, 5}},
+      {"as a string, not an integer", {{"Net/DoubleClickTime", std::string("700")}}, {400, 5}},
+      {"names are case-sensitive", {{"net/doubleclicktime", std::int32_t{700}}}, {400, 5}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::doubleClickFrom(c.settings), c.expected) << c.what;
+}
+
+}  // namespace xsettings

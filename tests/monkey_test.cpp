@@ -64,19 +64,30 @@ class Monkey {
     return Driver::middle(e);
   }
 
+  // A few pixels from `p`, off the exit button.
+  std::pair<int, int> near(std::pair<int, int> p) {
+    const core::PixelRect button = d_.form.pixelRect(El::Command1);
+    const int x = p.first + pick(-7, 7);
+    const int y = p.second + pick(-7, 7);
+    return button.contains(x, y) ? p : std::pair{x, y};
+  }
+
   std::string act() {
     before_ = snapshot();
     tickedWord_ = 0;
     const int what = pick(0, 99);
     if (what < 40) {
-      const auto [x, y] = target();
+      // Now and then a press close to the last one, often quick enough to be
+      // a double-click's second press.
+      const bool again = lastPress_ && pick(0, 4) == 0;
+      const auto [x, y] = again ? near(*lastPress_) : target();
+      lastPress_ = {x, y};
       pressed_ = d_.form.hitTest(x, y);
-      const int clicks = pick(0, 4) == 0 ? 2 : 1;  // now and then a double-click's second press
-      d_.form.mousePress(x, y, MouseButton::Primary, clicks, d_.now);
+      d_.form.mousePress(x, y, MouseButton::Primary, d_.now);
       const auto [rx, ry] = pick(0, 9) == 0 ? point() : std::pair{x, y};  // sometimes a drag
       d_.form.mouseRelease(rx, ry, MouseButton::Primary, d_.now);
-      return "press " + std::to_string(x) + "," + std::to_string(y) + " release " + std::to_string(rx) + "," +
-             std::to_string(ry) + " clicks " + std::to_string(clicks);
+      return std::string(again ? "again " : "") + "press " + std::to_string(x) + "," + std::to_string(y) + " release " +
+             std::to_string(rx) + "," + std::to_string(ry) + " at " + std::to_string(d_.now);
     }
     pressed_.reset();
     if (what < 45) {
@@ -90,7 +101,7 @@ class Monkey {
       return "key";
     }
     if (what < 53) {
-      d_.form.mousePress(300, 300, MouseButton::Other, 1, d_.now);
+      d_.form.mousePress(300, 300, MouseButton::Other, d_.now);
       d_.form.mouseRelease(300, 300, MouseButton::Other, d_.now);
       return "other button";
     }
@@ -161,6 +172,7 @@ class Monkey {
   Driver d_;
   Snapshot before_;
   std::optional<El> pressed_;
+  std::optional<std::pair<int, int>> lastPress_;
   int tickedWord_ = 0;
   int reveals_ = 0;
   int clears_ = 0;

@@ -125,7 +125,7 @@ TEST_F(Render, TheButtonIsTealRaisedAndCarriesAFocusMark) {
   EXPECT_EQ(at(s.get(), b.x + 3, b.y + 3), (Color{0, 0, 0}));
   EXPECT_EQ(at(s.get(), b.x + 4, b.y + 3), core::kTeal);
   // Held down, the light edge goes.
-  d.form.mousePress(790, 565, core::MouseButton::Primary, 1, 0);
+  d.form.mousePress(790, 565, core::MouseButton::Primary, 0);
   s = paint(d);
   EXPECT_EQ(at(s.get(), b.x, b.y), (Color{0, 0, 0}));
 }

@@ -170,6 +170,7 @@ TEST(Reveal, Img6LeavesAStripThatDoesNotDismissIt) {
   d.click(815, 400);  // the window
   EXPECT_TRUE(d.visible(El::Img6));
   EXPECT_EQ(d.tree(), "ПАССАТИЖИ");
+  d.advanceBy(1000);  // a click of its own, not the second press of a double-click
   d.click(813, 400);
   EXPECT_FALSE(d.visible(El::Img6));
   for (El e : {El::id61, El::id62, El::id63, El::id64}) EXPECT_FALSE(d.visible(e));

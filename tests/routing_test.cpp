@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "form_driver.h"
 
@@ -92,20 +93,20 @@ TEST(Routing, ClicksWithoutAHandlerChangeNothing) {
 TEST(Routing, APressAndAReleaseOnDifferentElementsIsNoClick) {
   Driver d;
   const auto [x, y] = Driver::middle(El::id11);
-  d.form.mousePress(x, y, MouseButton::Primary, 1, 0);
+  d.form.mousePress(x, y, MouseButton::Primary, 0);
   d.form.mouseRelease(20, 500, MouseButton::Primary, 0);
   EXPECT_FALSE(d.form.nextDeadline());
   // A press that ends on the same element is a click wherever it wandered.
-  d.form.mousePress(x, y, MouseButton::Primary, 1, 0);
+  d.form.mousePress(x, y, MouseButton::Primary, 1000);
   d.form.mouseMove(20, 500);
-  d.form.mouseRelease(x + 3, y, MouseButton::Primary, 0);
-  EXPECT_EQ(d.form.nextDeadline(), 300);
+  d.form.mouseRelease(x + 3, y, MouseButton::Primary, 1000);
+  EXPECT_EQ(d.form.nextDeadline(), 1300);
 }
 
 TEST(Routing, OnlyThePrimaryButtonClicks) {
   Driver d;
   const auto [x, y] = Driver::middle(El::id11);
-  d.form.mousePress(x, y, MouseButton::Other, 1, 0);
+  d.form.mousePress(x, y, MouseButton::Other, 0);
   d.form.mouseRelease(x, y, MouseButton::Other, 0);
   EXPECT_FALSE(d.form.nextDeadline());
 }
@@ -116,13 +117,112 @@ TEST(Routing, TheSecondPressOfADoubleClickIsNotAClick) {
   // The first click dismisses the photograph; the second press lands where
   // word 2 starts now that nothing covers it, and must not start it.
   const auto [x, y] = Driver::middle(El::id21);
-  d.click(x, y, 1);
+  d.click(x, y);
   EXPECT_FALSE(d.visible(El::Img1));
-  d.click(x, y, 2);
+  d.now += 200;
+  d.click(x + 2, y - 1);
   EXPECT_FALSE(d.form.nextDeadline());
   // A third quick press is a click again.
-  d.click(x, y, 3);
+  d.now += 200;
+  d.click(x, y);
   EXPECT_TRUE(d.form.nextDeadline());
+}
+
+// A child clicks the sky just beside "ШИ", then "ШИ" itself.
+TEST(Routing, TwoPressesFurtherApartThanTheDesktopsDistanceAreTwoClicks) {
+  const int x = 104;  // the left edge of id11's rectangle
+  const int y = 260;
+  ASSERT_EQ(Driver().form.hitTest(x, y), El::id11);
+  ASSERT_EQ(Driver().form.hitTest(x - 10, y), std::nullopt);
+  struct Case {
+    core::DoubleClick settings;
+    bool starts;
+  };
+  for (const Case c : {Case{{}, true}, Case{{400, 9}, true}, Case{{400, 10}, false}, Case{{700, 40}, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.settings.timeMs << " ms, " << c.settings.distancePixels << " px");
+    Driver d;
+    d.form.setDoubleClick(c.settings);
+    d.click(x - 10, y);
+    d.now += 300;
+    d.click(x, y);
+    EXPECT_EQ(d.form.nextDeadline().has_value(), c.starts);
+  }
+}
+
+// Each press lands on the exit button and is released off it: the button
+// looks pressed exactly when the press begins a click, and nothing ends.
+TEST(DoubleClick, WhichPressesBeginAClick) {
+  struct Press {
+    int dx, dy;  // from the button's middle
+    core::Millis at;
+    MouseButton button;
+    bool clicks;
+  };
+  constexpr MouseButton L = MouseButton::Primary;
+  constexpr MouseButton R = MouseButton::Other;
+  struct Case {
+    const char* what;
+    core::DoubleClick settings;
+    std::vector<Press> presses;
+  };
+  const Case cases[] = {
+      {"the first press ever, at the clock's start", {}, {{0, 0, 0, L, true}}},
+      {"the first press ever, late", {}, {{0, 0, 90'000'000, L, true}}},
+      {"at the same moment and place", {}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, false}}},
+      {"time just inside", {}, {{0, 0, 1000, L, true}, {0, 0, 1400, L, false}}},
+      {"time just outside", {}, {{0, 0, 1000, L, true}, {0, 0, 1401, L, true}}},
+      {"distance inside, a square's corner", {}, {{0, 0, 1000, L, true}, {5, -5, 1100, L, false}}},
+      {"the other corner", {}, {{0, 0, 1000, L, true}, {-5, 5, 1100, L, false}}},
+      {"distance outside across", {}, {{0, 0, 1000, L, true}, {-6, 0, 1100, L, true}}},
+      {"distance outside down", {}, {{0, 0, 1000, L, true}, {0, 6, 1100, L, true}}},
+      {"odd presses click, even ones do not",
+       {},
+       {{0, 0, 1000, L, true}, {0, 0, 1100, L, false}, {0, 0, 1200, L, true}, {0, 0, 1300, L, false}}},
+      {"a press too far begins a new pair", {}, {{0, 0, 1000, L, true}, {6, 0, 1100, L, true}, {6, 1, 1200, L, false}}},
+      {"a press too late begins a new pair",
+       {},
+       {{0, 0, 1000, L, true}, {0, 0, 1500, L, true}, {0, 0, 1800, L, false}}},
+      {"another button in between parts the pair",
+       {},
+       {{0, 0, 1000, L, true}, {0, 0, 1100, R, false}, {0, 0, 1200, L, true}, {0, 0, 1300, L, false}}},
+      {"another button first is no first press",
+       {},
+       {{0, 0, 1000, R, false}, {0, 0, 1100, L, true}, {0, 0, 1200, L, false}}},
+      {"the X server's clock wrapped between the presses", {}, {{0, 0, 4'294'967'000, L, true}, {0, 0, 100, L, true}}},
+      {"a desktop's wider setting", {700, 40}, {{0, 0, 1000, L, true}, {-7, 7, 1700, L, false}}},
+      {"no time at all", {0, 5}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, false}, {0, 0, 1001, L, true}}},
+      {"no distance at all", {400, 0}, {{0, 0, 1000, L, true}, {1, 0, 1000, L, true}, {1, 0, 1000, L, false}}},
+      {"a negative time makes no double-clicks", {-1, 5}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, true}}},
+  };
+  const auto [mx, my] = Driver::middle(El::Command1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Driver d;
+    d.form.setDoubleClick(c.settings);
+    for (std::size_t i = 0; i < c.presses.size(); ++i) {
+      const Press& p = c.presses[i];
+      d.form.mousePress(mx + p.dx, my + p.dy, p.button, p.at);
+      EXPECT_EQ(d.form.buttonLook().pressed, p.clicks) << "press " << i + 1;
+      d.form.mouseRelease(700, 500, p.button, p.at);
+    }
+    EXPECT_FALSE(d.form.ended());
+  }
+}
+
+TEST(DoubleClick, ANewSettingJudgesTheNextPress) {
+  // The sky beside "ШИ", then "ШИ", 600 ms apart, the setting changed between.
+  for (const bool widened : {true, false}) {
+    SCOPED_TRACE(widened ? "widened" : "narrowed");
+    const core::DoubleClick narrow{};
+    const core::DoubleClick wide{700, 40};
+    Driver d;
+    d.form.setDoubleClick(widened ? narrow : wide);
+    d.click(94, 260);
+    d.form.setDoubleClick(widened ? wide : narrow);
+    d.now += 600;
+    d.click(104, 260);
+    EXPECT_EQ(d.form.nextDeadline().has_value(), !widened);
+  }
 }
 
 TEST(ExitButton, KeysThatActivateItAndKeysThatDoNot) {
@@ -140,7 +240,7 @@ TEST(ExitButton, KeysThatActivateItAndKeysThatDoNot) {
 
 TEST(ExitButton, ClickHappensOnReleaseOverIt) {
   Driver d;
-  d.form.mousePress(790, 565, MouseButton::Primary, 1, 0);
+  d.form.mousePress(790, 565, MouseButton::Primary, 0);
   EXPECT_TRUE(d.form.buttonLook().pressed);
   EXPECT_FALSE(d.form.ended());
   // Dragged off, it pops up; back on, it is pressed again.
@@ -154,12 +254,12 @@ TEST(ExitButton, ClickHappensOnReleaseOverIt) {
 
 TEST(ExitButton, APressReleasedElsewhereDoesNothing) {
   Driver d;
-  d.form.mousePress(790, 565, MouseButton::Primary, 1, 0);
+  d.form.mousePress(790, 565, MouseButton::Primary, 0);
   d.form.mouseRelease(700, 500, MouseButton::Primary, 0);
   EXPECT_FALSE(d.form.ended());
   EXPECT_FALSE(d.form.buttonLook().pressed);
   // Nor does a press elsewhere released on the button.
-  d.form.mousePress(700, 500, MouseButton::Primary, 1, 0);
+  d.form.mousePress(700, 500, MouseButton::Primary, 0);
   d.form.mouseRelease(790, 565, MouseButton::Primary, 0);
   EXPECT_FALSE(d.form.ended());
 }

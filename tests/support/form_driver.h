@@ -15,8 +15,10 @@ struct Driver {
     form.markPainted();
   }
 
-  void click(int x, int y, int clicks = 1) {
-    form.mousePress(x, y, core::MouseButton::Primary, clicks, now);
+  // A press and a release at `now`. Two clicks at the same moment and place
+  // are a double-click: tests that mean two clicks let time pass between.
+  void click(int x, int y) {
+    form.mousePress(x, y, core::MouseButton::Primary, now);
     form.mouseRelease(x, y, core::MouseButton::Primary, now);
   }
 

@@ -1,11 +1,11 @@
-// Fret-saw blades on a light wooden table: a loose fan of thin blades,
+// Fret-saw blades on a light wooden table: a loose scatter of thin blades,
 // some bright and some blued almost black, and below them a clear plastic
-// packet of more blades with a white paper label.
-// This picture is only 300 pixels wide and is blown up about three times
-// in the game. What tells a saw blade from a plain strip is the row of
-// teeth, so blades and teeth are drawn several times coarser than real
-// ones: each tooth is a few pixels here and still a clear notch when
-// stretched.
+// packet of more blades with a printed paper label.
+// This picture is only 300 pixels wide and is blown up about 2.7 times in
+// the game, so everything that has to be seen is sized in whole pixels
+// (one pixel is about 0.057 cm on the table): a blade is five pixels wide,
+// its teeth a regular three-pixel row along one edge, and nothing that
+// matters is finer than a pixel, which would only turn into blur.
 #version 3.7;
 
 #include "tools-a.inc"
@@ -25,58 +25,62 @@ camera {
 }
 
 // ---------------------------------------------------------------- light
-// A fairly dark room and one soft key from the upper left: the blades
-// throw a thin shadow to the lower right, which outlines their teeth.
-Tools_Sky(<0.34, 0.34, 0.35>, <0.06, 0.06, 0.065>)
-Tools_Key(<-45, 70, 40>, rgb 0.95, 16, 5)
-light_source { <30, 40, -60> color rgb 0.10 shadowless }
+// One fairly small key from the upper left: its shadows stay crisp, and a
+// darker room keeps the contrast up, so that bright steel stands out from
+// the light wood instead of melting into it.
+Tools_Sky(<0.30, 0.30, 0.31>, <0.05, 0.05, 0.055>)
+Tools_Key(<-45, 70, 40>, rgb 1.0, 6, 4)
+light_source { <30, 40, -60> color rgb 0.08 shadowless }
 Tools_SoftBox(<-30, 60, 30>, 40, 22, 1.6)
 Tools_Flag(<0, 30, -70>, 120, 40)
 
 // ---------------------------------------------------------------- table
-// A light, plain-sawn board whose grain runs across the blades, so that
-// no grain line can be taken for a blade.
+// A light, plain-sawn board. Its latewood lines are drawn dark enough to
+// stay crisp when the picture is blown up, which keeps the whole picture
+// from looking soft; being brown and wavy they are never taken for the
+// straight grey blades. The board is a shade deeper than bare pine so that
+// bright blades keep a clear edge against it.
 object {
-  Tools_Board(<0.56, 0.34, 0.16>, <0.50, 0.30, 0.135>, <0.43, 0.25, 0.10>, 0.55, <-3, 0, 1.3>)
+  Tools_Board(<0.53, 0.32, 0.14>, <0.46, 0.27, 0.105>, <0.34, 0.19, 0.065>, 0.55, <-3, 0, 1.3>)
   rotate y * -14
 }
 
 // ---------------------------------------------------------------- blades
 #declare Blade_L = 12.6;
-#declare Blade_W = 0.28;    // including the teeth
+#declare Blade_W = 0.29;    // including the teeth
 #declare Blade_T = 0.025;
-#declare Tooth_P = 0.20;    // pitch
-#declare Tooth_D = 0.095;   // depth
-#declare Plain_E = 1.0;     // untoothed clamping length at each end
+#declare Tooth_P = 0.17;    // pitch: three pixels
+#declare Tooth_D = 0.075;   // depth: a little over one pixel
+#declare Plain_E = 0.9;     // untoothed clamping length at each end
 
-#declare Bright_Blade = texture {
-  pigment { rgb <0.62, 0.635, 0.66> }
-  finish {
-    ambient 0
-    diffuse 0.6
-    brilliance 1.5
-    specular 0.7
-    roughness 0.01
-    metallic 0.7
-    reflection { 0.15, 0.40 metallic 0.8 }
-  }
+// Polished spring steel: a light grey body and a strong, tight highlight,
+// so that the blade reads as metal and not as a grey strip of paper.
+#declare Bright_Finish = finish {
+  ambient 0
+  diffuse 0.7
+  brilliance 1.3
+  specular 0.9
+  roughness 0.006
+  metallic 0.6
+  reflection { 0.12, 0.35 metallic 0.8 }
 }
 // Hardened and blued blades look nearly black with a faint blue sheen.
 #declare Dark_Blade = texture {
-  pigment { rgb <0.022, 0.026, 0.040> }
+  pigment { rgb <0.016, 0.022, 0.045> }
   finish {
     ambient 0
     diffuse 0.5
-    specular 0.45
-    roughness 0.01
-    reflection { 0.05, 0.20 }
+    specular 0.6
+    roughness 0.008
+    reflection { 0.025, 0.18 }
   }
 }
 
-// A blade lying flat along +x from its end at the origin: a strip with a
-// square clamping end at each side and raked teeth along its +z edge
-// in between, pointing towards the origin.
+// A blade lying flat along +x, centred on the origin: a strip with a square
+// clamping end at each side and a regular row of slightly raked teeth
+// along its +z edge in between.
 #declare Teeth_N = floor((Blade_L - 2 * Plain_E) / Tooth_P);
+#declare Teeth_X0 = (Blade_L - Teeth_N * Tooth_P) / 2;   // centres the row
 #declare Blade_Shape = prism {
   linear_sweep
   linear_spline
@@ -85,138 +89,202 @@ object {
   <0, -Blade_W / 2>,
   <Blade_L, -Blade_W / 2>,
   <Blade_L, Blade_W / 2>,
-  <Blade_L - Plain_E, Blade_W / 2>,
+  <Blade_L - Teeth_X0, Blade_W / 2>,
   #for (I, 1, Teeth_N)
-    <Blade_L - Plain_E - (I - 1) * Tooth_P - 0.7 * Tooth_P, Blade_W / 2 - Tooth_D>,
-    <Blade_L - Plain_E - I * Tooth_P, Blade_W / 2>,
+    <Blade_L - Teeth_X0 - (I - 1) * Tooth_P - 0.65 * Tooth_P, Blade_W / 2 - Tooth_D>,
+    <Blade_L - Teeth_X0 - I * Tooth_P, Blade_W / 2>,
   #end
   <0, Blade_W / 2>,
   <0, -Blade_W / 2>
+  translate x * -Blade_L / 2
 }
 
-// Side: +1 teeth on the +z edge, -1 on the -z edge.
-#macro Blade(Side)
-object { Blade_Shape scale <1, 1, Side> }
-#end
-
-// Bright blades differ a little in polish from one to the next. They are
-// textured where they lie, so that all of them mirror the same broad
-// window light across the fan, as polished steel does in a photograph.
-#macro Bright(Tone)
+// Polished steel mirrors the room: a broad bright band where a blade
+// catches the window and duller ends. The band sits a little differently
+// on each blade (Phase), as the blades never lie quite alike. Seen this
+// small, the blade also needs its outline: the ground back edge shows as a
+// one-pixel dark line and the teeth as a greyer row, so that the blade
+// keeps a clean edge on the light wood.
+#macro Bright_Tex(Tone, Phase)
 texture {
-  Bright_Blade
   pigment {
     gradient x
     color_map {
-      [0.00 rgb <0.62, 0.635, 0.66> * Tone * 0.80]
-      [0.45 rgb <0.62, 0.635, 0.66> * Tone * 1.15]
-      [0.60 rgb <0.62, 0.635, 0.66> * Tone * 1.15]
-      [1.00 rgb <0.62, 0.635, 0.66> * Tone * 0.80]
+      [0.00 rgb <0.66, 0.675, 0.70> * Tone * 0.62]
+      [0.40 rgb <0.66, 0.675, 0.70> * Tone * 1.30]
+      [0.55 rgb <0.66, 0.675, 0.70> * Tone * 1.30]
+      [1.00 rgb <0.66, 0.675, 0.70> * Tone * 0.62]
     }
-    scale 16
-    rotate y * 60
-    translate x * -9
+    scale 14
+    translate x * Phase
   }
+  finish { Bright_Finish }
+}
+texture {
+  pigment {
+    gradient z
+    color_map {
+      [0.00 rgbt <0.10, 0.10, 0.11, 0.0>]
+      [0.20 rgbt <0.10, 0.10, 0.11, 0.0>]
+      [0.24 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [0.70 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [0.74 rgbt <0.30, 0.30, 0.31, 0.45>]
+      [1.00 rgbt <0.30, 0.30, 0.31, 0.45>]
+    }
+    scale Blade_W
+    translate z * -Blade_W / 2
+  }
+  finish { Bright_Finish }
 }
 #end
 
-// The loose fan, spread from the lower left. The blades were tipped out
-// of a packet, so their near ends are not quite together.
-#declare Fan_Pivot = <-View_W / 2 + 0.07 * View_W, 0, View_H / 2 - 0.51 * View_H>;
-#declare R = seed(11);
-#declare Fan_N = 12;
+// A blade with its texture. Side: +1 teeth on the +z edge, -1 on the -z
+// edge; Dark: blued; Tone, Phase: see Bright_Tex.
+#macro Blade(Side, Dark, Tone, Phase)
+object {
+  Blade_Shape
+  #if (Dark)
+    texture { Dark_Blade }
+  #else
+    Bright_Tex(Tone, Phase)
+  #end
+  scale <1, 1, Side>
+}
+#end
+
+// The loose blades, tipped out of a packet: they run one way, from the
+// lower left to the upper right, but each at its own angle and with its
+// ends staggered, some crossing others. Each row: x and z of the left end,
+// angle in degrees (anticlockwise seen from above), dark (1) or bright
+// (0), teeth side, brightness. Later rows lie on top of earlier ones.
+#declare Loose = array[12] {
+  array[6] {-7.6, 0.20,  9.0, 0,  1, 1.00},
+  array[6] {-6.8, 1.10, 14.0, 1, -1, 1.00},
+  array[6] {-7.3, 0.40, 21.0, 0, -1, 0.90},
+  array[6] {-5.4, 1.60, 13.0, 0,  1, 1.05},
+  array[6] {-6.3, 0.70, 18.0, 1, -1, 1.00},
+  array[6] {-4.6, 0.35, 11.0, 0, -1, 0.95},
+  array[6] {-6.2, 2.40, 12.0, 1,  1, 1.00},
+  array[6] {-7.9, 1.50, 16.0, 0,  1, 1.00},
+  array[6] {-5.2, 0.10, 19.0, 0,  1, 1.10},
+  array[6] {-7.0, 2.00, 10.0, 1, -1, 1.00},
+  array[6] {-5.9, 0.90, 20.0, 0, -1, 0.95},
+  array[6] {-4.4, 1.30, 15.0, 0, -1, 1.00}
+}
+#declare R = seed(7);
 union {
-  #for (I, 0, Fan_N - 1)
-    #declare A = 3.5 + I * 18 / (Fan_N - 1) + (rand(R) - 0.5) * 1.2;
+  #for (I, 0, dimension_size(Loose, 1) - 1)
+    #local B = Loose[I];
     object {
-      Blade((rand(R) < 0.8 ? -1 : 1))
-      translate <I * 0.12 + (rand(R) - 0.5) * 0.5, 0, 0>
-      rotate x * (rand(R) - 0.5) * 8      // blades are never quite flat
-      rotate z * (0.3 + rand(R) * 0.6)     // far end resting on its neighbours
-      rotate y * -A
-      translate <0, 0.02 + I * Blade_T * 1.2, (rand(R) - 0.5) * 0.2>
-      #if (mod(I * 5, 3) = 1)
-        texture { Dark_Blade }
-      #else
-        Bright(0.8 + 0.35 * rand(R))
-      #end
+      Blade(B[4], B[3], B[5], (rand(R) - 0.5) * 6)
+      rotate x * (rand(R) - 0.5) * 6      // blades are never quite flat
+      rotate y * -B[2]
+      // a small step per blade keeps the order at crossings without
+      // lifting any blade visibly off the table
+      translate <B[0] + Blade_L / 2 * cos(radians(B[2])), 0.004 + I * 0.004,
+                 B[1] + Blade_L / 2 * sin(radians(B[2]))>
     }
   #end
-  translate Fan_Pivot
 }
 
 // ---------------------------------------------------------------- packet
-#declare Pack_L = 14.8;
+#declare Pack_L = 14.4;
 #declare Pack_W = 4.0;
 #declare Pack_T = 0.20;
+#declare Seal_W = 0.45;
 
 #declare Film_Finish = finish {
   ambient 0
   diffuse 0.8
   specular 0.9
   roughness 0.002
-  reflection { 0.03, 0.3 fresnel on }
+  reflection { 0.02, 0.25 fresnel on }
   conserve_energy
 }
 
-#declare Packet = union {
-  // the blades inside, laid side by side and shifted a little
-  union {
-    #for (I, 0, 11)
-      object {
-        Blade((mod(I, 4) = 2 ? 1 : -1))
-        translate <-Blade_L / 2 + (rand(R) - 0.5) * 0.7, 0, 0>
-        rotate y * (rand(R) - 0.5) * 2.5
-        translate <0.55, 0.02 + Blade_T * mod(I, 2), -1.55 + I * 0.29 + (rand(R) - 0.5) * 0.08>
-        #if (mod(I, 3) = 1)
-          texture { Dark_Blade }
-        #else
-          Bright(0.8 + 0.35 * rand(R))
-        #end
-      }
-    #end
+// Printed paper label: a bold red band with a white heading knocked out
+// of it, a drawn blade in black below, and a few lines of small print.
+#declare Label_L = 3.9;
+#declare Label_W = 3.4;
+#declare Ink = texture { pigment { rgb 0.03 } finish { ambient 0 diffuse 0.8 } }
+#declare Band_Ink = texture { pigment { rgb <0.55, 0.025, 0.02> } finish { ambient 0 diffuse 0.8 } }
+#declare Paper_White = texture { pigment { rgb <0.86, 0.86, 0.83> } finish { ambient 0 diffuse 0.9 } }
+#declare Pict_N = 11;
+#declare Pict_P = 0.27;
+#declare Label = union {
+  box { <0, 0, 0>, <Label_L, 0.012, Label_W> texture { Paper_White } }
+  // the band across the top of the label
+  box { <0, 0.012, Label_W - 1.05>, <Label_L, 0.014, Label_W - 0.25> texture { Band_Ink } }
+  // heading in white on the band: a maker's name and the blade size
+  box { <0.25, 0.014, Label_W - 0.80>, <1.85, 0.016, Label_W - 0.50> texture { Paper_White } }
+  text {
+    ttf "cyrvetic.ttf" "2/0" 0.002, 0
+    scale 0.62
+    rotate x * 90
+    translate <2.45, 0.016, Label_W - 0.88>
+    texture { Paper_White }
   }
-  // paper label slipped in on top of the blades at the left end, with a
-  // printed band and a few lines of small print
-  union {
-    box {
-      <0, 0, 0>, <3.9, 0.012, Pack_W - 0.5>
-      texture {
-        pigment { rgb <0.80, 0.80, 0.77> }
-        normal { granite 0.04 scale 0.2 }
-        finish { ambient 0 diffuse 0.9 }
-      }
-    }
-    box {
-      <0.25, 0.012, Pack_W - 1.25>, <3.65, 0.014, Pack_W - 0.8>
-      texture { pigment { rgb <0.45, 0.035, 0.03> } finish { ambient 0 diffuse 0.8 } }
-    }
-    #for (L, 0, 3)
+  // the pictogram: a blade drawn large, its teeth along the lower edge
+  prism {
+    linear_sweep
+    linear_spline
+    0.012, 0.015,
+    2 * Pict_N + 5,
+    <0.35, 1.90>,
+    <3.55, 1.90>,
+    <3.55, 1.50>,
+    #for (I, 0, Pict_N - 1)
+      <3.55 - 0.25 - I * Pict_P, 1.50>,
+      <3.55 - 0.25 - I * Pict_P - 0.75 * Pict_P, 1.30>,
+    #end
+    <0.35, 1.50>,
+    <0.35, 1.90>
+    texture { Ink }
+  }
+  // small print: short words in three lines
+  #declare Words = array[3] {
+    array[4] {0.30, 1.05, 1.65, 2.85},
+    array[4] {0.30, 0.80, 1.90, 2.40},
+    array[4] {0.30, 1.30, 1.50, 2.20}
+  }
+  #for (L, 0, 2)
+    #for (K, 0, 3, 2)
       box {
-        <0.35, 0.012, 0.45 + L * 0.52>, <(L = 1 ? 2.6 : 3.5), 0.014, 0.45 + L * 0.52 + 0.16>
-        texture { pigment { rgb 0.06 } finish { ambient 0 diffuse 0.8 } }
+        <Words[L][K], 0.012, 0.90 - L * 0.30>, <Words[L][K + 1], 0.014, 0.90 - L * 0.30 + 0.14>
+        texture { Ink }
       }
     #end
-    translate <-Pack_L / 2 + 0.45, 0.10, -Pack_W / 2 + 0.25>
+  #end
+}
+
+#declare Packet = union {
+  // the blades inside: all of one length, lying side by side and well
+  // clear of the sealed ends
+  union {
+    #for (I, 0, 9)
+      object {
+        Blade((mod(I, 4) = 2 ? 1 : -1), (mod(I, 3) = 1), 0.85 + 0.3 * rand(R), (rand(R) - 0.5) * 6)
+        rotate y * (rand(R) - 0.5) * 0.8
+        translate <0.15 + (rand(R) - 0.5) * 0.3, 0.02 + Blade_T * mod(I, 2), -1.50 + I * 0.333 + (rand(R) - 0.5) * 0.04>
+      }
+    #end
   }
+  // the label, slipped in on top of the blades at the left end
+  object { Label translate <-Pack_L / 2 + Seal_W + 0.15, 0.10, -Label_W / 2> }
   // the clear sleeve: a thin upper film that only shows itself by a faint
-  // haze, a few straight glints where it is creased, and its folded rims
+  // haze, brighter towards the window, and its folded rims; no glints that
+  // could smear across the blades at this size
   box {
     <-Pack_L / 2, Pack_T, -Pack_W / 2>, <Pack_L / 2, Pack_T + 0.003, Pack_W / 2>
     texture {
       pigment {
         gradient x
-        triangle_wave
-        turbulence 0.08
         color_map {
-          [0.00 rgbt <1, 1, 1, 0.955>]
-          [0.86 rgbt <1, 1, 1, 0.955>]
-          [0.95 rgbt <1, 1, 1, 0.60>]
-          [1.00 rgbt <1, 1, 1, 0.78>]
+          [0.00 rgbt <1, 1, 1, 0.975>]
+          [1.00 rgbt <1, 1, 1, 0.995>]
         }
-        scale 6.2
-        rotate y * 36
-        translate x * 2.0
+        scale Pack_L
+        translate x * -Pack_L / 2
       }
       finish { Film_Finish }
     }
@@ -228,20 +296,20 @@ union {
       <-Pack_L / 2 + 0.02, Pack_T / 2, S * (Pack_W / 2 - Pack_T / 2)>,
       < Pack_L / 2 - 0.02, Pack_T / 2, S * (Pack_W / 2 - Pack_T / 2)>, Pack_T / 2
       texture {
-        pigment { rgbt <0.96, 0.97, 0.99, 0.55> }
+        pigment { rgbt <0.96, 0.97, 0.99, 0.50> }
         finish { ambient 0 diffuse 0.6 specular 0.8 roughness 0.004 reflection 0.1 }
       }
     }
   #end
-  // heat-sealed ends: ribbed, slightly milky bands
+  // heat-sealed ends: milky bands with a pressed rib every two pixels
   #for (S, -1, 1, 2)
     box {
-      <S * (Pack_L / 2 - 0.55), 0.0, -Pack_W / 2 + 0.03>, <S * (Pack_L / 2 - 0.02), 0.03, Pack_W / 2 - 0.03>
+      <S * (Pack_L / 2 - Seal_W), 0.0, -Pack_W / 2 + 0.03>, <S * (Pack_L / 2 - 0.02), 0.03, Pack_W / 2 - 0.03>
       texture {
         pigment {
           gradient x
-          scale 0.12
-          color_map { [0 rgbt <0.95, 0.95, 0.95, 0.65>] [1 rgbt <0.98, 0.98, 0.98, 0.35>] }
+          scale 0.11
+          color_map { [0 rgbt <0.95, 0.95, 0.95, 0.60>] [1 rgbt <0.98, 0.98, 0.98, 0.35>] }
         }
         finish { ambient 0 diffuse 0.5 specular 0.5 roughness 0.01 }
       }

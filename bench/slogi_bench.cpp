@@ -34,7 +34,7 @@ using onscreen::Screen;
 using onscreen::Xvfb;
 using namespace std::chrono_literals;
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 25;
 // The game's window is centred on the 1024 x 768 screen.
 constexpr int kOx = (1024 - 816) / 2;
 constexpr int kOy = (768 - 590) / 2;

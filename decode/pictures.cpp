@@ -53,11 +53,11 @@ DecodeResult decodeJpeg(std::span<const unsigned char> bytes, Layout layout) {
   return decodeWith(tj.get(), bytes, layout);
 }
 
-Pictures decodeAll(std::span<const StoredPicture, 8> stored, Layout layout) {
+Pictures decodeAll(std::span<const StoredPicture, 8> stored, Layout background, Layout photos) {
   Pictures out;
   const Handle tj = decoder();
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    DecodeResult r = decodeWith(tj.get(), stored[i].bytes, layout);
+    DecodeResult r = decodeWith(tj.get(), stored[i].bytes, i == 0 ? background : photos);
     if (!r.ok()) {
       out.error = "cannot decode the built-in picture " + std::string(stored[i].file) + ": " + r.error;
       return out;

@@ -66,7 +66,9 @@ struct Pictures {
 };
 
 // Decodes the sky and the seven photographs, in this order, all up front,
-// with one decoder.
-Pictures decodeAll(std::span<const StoredPicture, 8> stored, Layout layout = Layout::RGB);
+// with one decoder: the sky laid out as `background` says, the photographs as
+// `photos` says.
+Pictures decodeAll(std::span<const StoredPicture, 8> stored, Layout background = Layout::RGB,
+                   Layout photos = Layout::RGB);
 
 }  // namespace decode

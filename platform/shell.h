@@ -34,8 +34,8 @@ struct StartOptions {
   bool noBusLaunch = true;
   // Create the window at its final size instead of resizing it after.
   bool windowAtFinalSize = true;
-  // Decode the pictures in the window's pixel layout, so that the sky goes
-  // to the window without a conversion.
+  // Decode the sky in the window's pixel layout, so that it goes to the
+  // window without a conversion, with one decoder and without zero-filling.
   bool decodeForWindow = true;
   // Load the arrow cursor from the theme after the first frame, not before.
   bool cursorAfterFirstFrame = true;

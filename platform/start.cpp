@@ -47,9 +47,11 @@ int runGame(const StartOptions& options) {
   sigaction(SIGINT, &sa, nullptr);
 
   // All eight pictures are decoded before anything is shown; nothing is
-  // decoded during play.
-  const decode::Pictures pictures =
-      decode::decodeAll(assets::pictures(), options.decodeForWindow ? decode::Layout::BGRX : decode::Layout::RGB);
+  // decoded during play. The sky goes to the window as it is decoded; the
+  // photographs are stretched first anyway, and three bytes a pixel are
+  // quicker to write than four.
+  const decode::Pictures pictures = decode::decodeAll(
+      assets::pictures(), options.decodeForWindow ? decode::Layout::BGRX : decode::Layout::RGB, decode::Layout::RGB);
   if (!pictures.error.empty()) return fail(pictures.error.c_str(), nullptr);
   if (stopRequested) return 0;
 

@@ -35,7 +35,7 @@ struct StartOptions {
   // Create the window at its final size instead of resizing it after.
   bool windowAtFinalSize = true;
   // Decode the sky in the window's pixel layout, so that it goes to the
-  // window without a conversion, with one decoder and without zero-filling.
+  // window without a conversion.
   bool decodeForWindow = true;
   // Load the arrow cursor from the theme after the first frame, not before.
   bool cursorAfterFirstFrame = true;

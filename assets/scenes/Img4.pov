@@ -28,28 +28,41 @@ Tools_Flag(<0, 12, 70>, 120, 18)
 Tools_Flag(<-70, 40, -20>, 40, 60)
 
 // ---------------------------------------------------------------- board
-// Oiled pine, warm orange-brown, plain-sawn.  The growth rings are modelled
-// as the real log: cylinders round a heart that lies below the board and runs
-// almost, but not quite, along it, so the cut face shows long straight lines
-// that close into flat arches where the log's slant brings a ring up to the
-// surface.  Rings vary in width from year to year; inside each ring the wood
+// Oiled pine, warm orange-brown, cut along the tree so the growth rings show
+// as long lines down the plank.  A real plank is never ruled: the rings
+// wander in slow, gentle waves, neighbouring rings close up and spread apart,
+// and good and poor years leave rings of very different width.  So the
+// grain runs along a coordinate that is the distance across the plank,
+// bent by two slow noises, and the ring count along it is itself stretched
+// and squeezed by slow noises of that coordinate.  Inside each ring the wood
 // darkens slowly from the soft earlywood to the latewood and then changes
-// back to light at once, which is what makes wood look like wood.  Only very
-// slow bends are added: real grain does not wiggle on the scale of a ring.
-#declare Ring_W = 0.68;                  // mean ring width, cm
-#declare Heart_Depth = 6;                // heart of the log below the face
-#declare Heart_Z = 7.5;                  // and off to the far side
-#declare F_Log_R = function(x, y, z) {
-  sqrt(pow(y + Heart_Depth + 0.010 * x + 0.6 * f_noise3d(x * 0.05, 0, z * 0.04), 2)
-     + pow(z - Heart_Z + 0.8 * f_noise3d(x * 0.045 + 7, 3, z * 0.05), 2))
+// back to light at once, which is what makes wood look like wood.
+#declare Ring_W = 0.85;                  // mean ring width, cm
+// distance across the plank, bent into gentle waves; both noises are slow
+// enough along the plank that a ring never folds back on itself
+#declare F_Across = function(x, z) {
+  z + 5.0 * (f_noise3d(x * 0.04, 0.5, z * 0.03) - 0.5)
+    + 1.2 * (f_noise3d(x * 0.09 + 4, 2.5, z * 0.16) - 0.5)
+    + 0.015 * x
 }
-// uneven years: the ring count is bent by slow noises of the radius itself,
-// so some rings come out twice as wide as their neighbours
+// uneven years: wide and narrow rings in runs, never a regular stripe; the
+// noises are weighed so that the count never runs backwards (a ring that
+// folded back would show as a mirrored band)
 #declare F_Ring = function(x, y, z) {
-  ( F_Log_R(x, y, z)
-    + 2.4 * Ring_W * (f_noise3d(0, 0, F_Log_R(x, y, z) / (3.5 * Ring_W)) - 0.5)
-    + 0.9 * Ring_W * (f_noise3d(5, 0, F_Log_R(x, y, z) / (1.3 * Ring_W)) - 0.5)
+  ( F_Across(x, z)
+    + 5.0 * Ring_W * (f_noise3d(9, 0, F_Across(x, z) / (10 * Ring_W)) - 0.5)
+    + 1.2 * Ring_W * (f_noise3d(0, 0, F_Across(x, z) / (2.2 * Ring_W)) - 0.5)
+    + 0.4 * Ring_W * (f_noise3d(5, 0, F_Across(x, z) / (1.0 * Ring_W)) - 0.5)
   ) / Ring_W
+  // the fibres make each ring's edge a little ragged
+  + 0.05 * f_noise3d(x * 1.5, 7, z * 14)
+  + 0.12 * f_noise3d(x * 0.45, 11, z * 3)
+}
+// where in its ring a point lies, 0 at the start of the earlywood; every
+// ring gets its own share of dark latewood, as summers differ
+#declare F_Ring_Phase = function(x, y, z) {
+  pow(F_Ring(x, y, z) - floor(F_Ring(x, y, z)),
+      0.55 + 1.3 * f_noise3d(floor(F_Ring(x, y, z)) * 0.83, 3.1, 0.7))
 }
 #declare Wood_Light = <0.66, 0.285, 0.085>;
 #declare Wood_Mid   = <0.56, 0.215, 0.058>;
@@ -59,14 +72,14 @@ plane {
   y, 0
   texture {
     pigment {
-      function { F_Ring(x, y, z) }
+      function { F_Ring_Phase(x, y, z) }
       color_map {
-        [0.00 rgb Wood_Light * 1.04]
-        [0.50 rgb Wood_Light]
-        [0.78 rgb Wood_Mid]
-        [0.90 rgb Wood_Dark]
-        [0.965 rgb Wood_Dark * 1.08]
-        [1.00 rgb Wood_Light * 1.04]
+        [0.00 rgb Wood_Light * 1.02]
+        [0.55 rgb Wood_Light * 0.98]
+        [0.76 rgb Wood_Mid]
+        [0.87 rgb (Wood_Mid + Wood_Dark) / 2]
+        [0.95 rgb Wood_Dark]
+        [1.00 rgb (Wood_Light + Wood_Mid) / 2]
       }
     }
     finish { Board_Finish }
@@ -74,11 +87,11 @@ plane {
   // good and poor years: whole rings a little lighter or darker
   texture {
     pigment {
-      function { f_noise3d(floor(F_Ring(x, y, z)) * 0.71, 1.3, 0.2) }
+      function { f_noise3d(floor(F_Ring(x, y, z)) * 0.61, 1.3, 0.2) }
       color_map {
-        [0.25 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.25, Wood_Light.z * 1.4, 0.6>]
+        [0.20 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.25, Wood_Light.z * 1.4, 0.45>]
         [0.50 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
-        [0.75 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.8, Wood_Dark.z * 0.8, 0.72>]
+        [0.80 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.8, Wood_Dark.z * 0.8, 0.6>]
       }
     }
     finish { Board_Finish }
@@ -92,6 +105,20 @@ plane {
         [0.0 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 1>]
         [0.6 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 1>]
         [1.0 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 0.75>]
+      }
+    }
+    finish { Board_Finish }
+  }
+  // streaks a few fibres wide, lighter and darker, that come and go along
+  // the plank
+  texture {
+    pigment {
+      function { f_noise3d(x * 0.25, 0, F_Across(x, z) * 2.2) }
+      color_map {
+        [0.30 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.8>]
+        [0.48 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
+        [0.52 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
+        [0.70 rgbt <Wood_Light.x * 1.1, Wood_Light.y * 1.2, Wood_Light.z * 1.3, 0.8>]
       }
     }
     finish { Board_Finish }
@@ -113,32 +140,43 @@ plane {
 }
 
 // ---------------------------------------------------------------- the drill
-// Local frame: axis along x, flutes start at x = 0, point towards +x.
+// Local frame: axis along x, the shank ends at x = 0, point towards +x.
 // The fluted body is a mesh built row by row: a cross-section turned a
-// little more for every step along the axis.  Each half of the section is,
-// going round: the body clearance (the land ground a little below full
-// size), the narrow margin at full size that guides the drill in its hole,
-// and the flute.  The flute is not a round groove: behind the cutting edge
-// its face drops steeply to the thin web in the middle, then its floor rises
-// gently back out to the heel of the next land.  That one-sided profile is
-// what makes it read as a groove cut into the steel.  An isosurface gives the same shape but traced ten times slower
-// under area lights and radiosity.
+// little more for every step along the axis.  The section is the round bar
+// the drill was made from with two grooves ground into it, one each side,
+// leaving a solid core (the web) of a sixth of the diameter in the middle.
+// Each groove is the arc of a circle reaching down to the web, as a formed
+// grinding wheel leaves it; between the grooves stay the two wide lands,
+// each a narrow margin at full size that guides the drill in its hole and
+// then the body clearance, ground a little below it.  Where the flutes end,
+// the wheel was lifted out along its own round rim, so each groove grows
+// shallower and narrower over a good length and dies out in the full round
+// of the shank.  An isosurface gives the same shape but traces ten times
+// slower under area lights and radiosity.
 #declare R = 0.80;                      // 16 mm drill
 #declare R_Clear = 0.955 * R;           // body clearance behind the margin
 #declare Margin_A = 0.14;               // angular width of the margin, radians
-#declare Web_R = 0.16 * R;              // half the web thickness
-#declare Flute_Lip_A = radians(47);     // flute span from the -u axis: lip side
-#declare Flute_Heel_A = radians(50);    // and heel side
-#declare Flute_Wall = 0.24;             // share of the flute taken by the steep face
+#declare Web_R = R / 6;                 // half the web: the core is D / 6
+#declare Groove_R = 0.65 * R;           // radius of the groove's arc
 #declare Lead = pi * 2 * R / tan(radians(32));   // 32 degree helix
 #declare Twist = 2 * pi / Lead;
 #declare Body_L = 11.6;                 // two thirds of the drill is fluted
 #declare Half_Point = 59;               // the usual 118 degree point
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Relief = 0.16;                 // how far the flanks fall behind the lips
-#declare Runout = 1.6;                  // where the grinding wheel ran out
+#declare Runout = 2.4;                  // the flutes are full depth from here on
+// the wheel's radius that lifts it just clear of the bar at x = 0
+#declare Depth = R - Web_R;
+#declare Wheel_R = (Runout * Runout + Depth * Depth) / (2 * Depth);
 #declare Shank_L = 5.6;
-#declare Shank_R = 0.99 * R;
+#declare Shank_R = R;
+
+// Half angle, seen from the axis, at which a groove whose arc is centred
+// Dist from the axis cuts the circle of radius Rim; 0 where it misses.
+#macro Groove_Edge(Dist, Rim)
+  #local C = (Rim * Rim + Dist * Dist - Groove_R * Groove_R) / (2 * Rim * Dist);
+  acos(min(max(C, -1), 1))
+#end
 
 #declare N_Clear = 22;                  // vertices on each arc of a half
 #declare N_Margin = 5;
@@ -182,13 +220,21 @@ plane {
 #declare Trim = array[Rows][Cols];
 #for (J, 0, Rows - 1)
   #local X = Row_X(J);
-  #local Out = pow(1 - min(max(X / Runout, 0), 1), 1.6);   // 1 at the shank
-  // the clearance and the flute both fade out where the flutes run out
-  #local Rc = R_Clear + (R - R_Clear) * Out;
-  #local W = Web_R + (R - Web_R) * Out;
-  #local Phi_L = pi - Flute_Lip_A;      // cutting edge
-  #local Phi_H = pi + Flute_Heel_A;     // heel
-  #local Phi_M = Phi_L - Margin_A * (1 - Out);
+  // how far the wheel is still lifted out of its full depth
+  #local Lift = (X >= Runout ? 0 :
+                 Wheel_R - sqrt(max(0, Wheel_R * Wheel_R - pow(Runout - X, 2))));
+  #local Lift = min(Lift, Depth);
+  #local Dist = Web_R + Groove_R + Lift;          // axis to the groove's centre
+  // the body clearance is ground along the flutes and runs out with them
+  #local Rc = R - (R - R_Clear) * (1 - Lift / Depth);
+  #local A_L = Groove_Edge(Dist, R);              // cutting edge side
+  #local A_H = Groove_Edge(Dist, Rc);             // heel side
+  #local Phi_L = pi - A_L;
+  #local Phi_H = pi + A_H;
+  #local Phi_M = Phi_L - Margin_A;
+  // the groove's edges as angles round its own centre
+  #local Psi_L = atan2(R * sin(A_L), Dist - R * cos(A_L));
+  #local Psi_H = atan2(-Rc * sin(A_H), Dist - Rc * cos(A_H));
   #local Ang = -Twist * X;              // right-hand helix, like nearly every drill
   #for (I, 0, Cols - 1)
     #local F = Col_F[I];
@@ -204,14 +250,15 @@ plane {
         #local Rel = 0;
       #break
       #case (2)
-        #local T = pow(F, 1.3);
-        #local Phi = Phi_L + T * (Phi_H - Phi_L);
-        #if (T < Flute_Wall)
-          #local Rr = W + (R - W) * pow(1 - T / Flute_Wall, 1.5);
-        #else
-          #local Rr = W + (Rc - W) * pow((T - Flute_Wall) / (1 - Flute_Wall), 2);
-        #end
-        #local Rel = T;
+        // round the groove's own arc, from the cutting edge past the web
+        // to the heel; the arc leans a little under each edge, so it cannot
+        // be followed as a radius by angle round the axis
+        #local Ps = Psi_L + (Psi_H - Psi_L) * F;
+        #local Gu = -Dist + Groove_R * cos(Ps);
+        #local Gv = Groove_R * sin(Ps);
+        #local Phi = atan2(Gv, Gu);
+        #local Rr = min(sqrt(Gu * Gu + Gv * Gv), R);
+        #local Rel = F;
       #break
     #end
     #local U = Rr * cos(Phi); #local V = Rr * sin(Phi);
@@ -246,8 +293,9 @@ plane {
 #end
 
 // Bright, polished high-speed steel.  The margins and the ground flanks of
-// the point are the brightest; the flutes are polished too but curve away
-// from the lights, so their own shading shows them as grooves.
+// the point are the brightest.  The flutes are left duller and darker: with
+// a mirror finish they showed the board and the sky like the lands do, and
+// the twist read as a thin ribbon instead of grooves in a solid bar.
 #declare Land_Steel = texture {
   pigment { rgb <0.60, 0.61, 0.62> }
   finish { Tools_Steel_Finish }
@@ -257,15 +305,15 @@ plane {
   finish { Tools_Steel_Finish diffuse 0.35 }
 }
 #declare Flute_Steel = texture {
-  pigment { rgb <0.36, 0.365, 0.37> }
+  pigment { rgb <0.30, 0.305, 0.31> }
   finish {
     ambient 0
-    diffuse 0.6
-    brilliance 1.5
-    specular 0.5
-    roughness 0.02
+    diffuse 0.75
+    brilliance 1.2
+    specular 0.35
+    roughness 0.03
     metallic 0.8
-    reflection { 0.10, 0.30 metallic 0.85 }
+    reflection { 0.04, 0.14 metallic 0.85 }
     conserve_energy
   }
 }
@@ -328,8 +376,6 @@ mesh2 {
   cylinder { <-Shank_L + 0.12, 0, 0>, <0.02, 0, 0>, Shank_R }
   // chamfered end of the shank
   cone { <-Shank_L, 0, 0>, Shank_R - 0.12, <-Shank_L + 0.12, 0, 0>, Shank_R }
-  // closes the body where the flutes have run out
-  cylinder { <0, 0, 0>, <0.01, 0, 0>, R }
   texture { Shank_Steel }
 }
 

@@ -53,6 +53,18 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
   normal  { gradient x 0.25 scale 0.12 }
   finish  { F_Bright_Steel diffuse 0.35 reflection { 0.30, 0.5 metallic } }
 }
+// The cutter bevels are ground across and left duller than the polished
+// head, so the lens of the side cutters stands out as its own zone.
+#declare T_Bevel = texture {
+  pigment { color rgb <0.50, 0.51, 0.53> }
+  normal  { gradient z 0.35 scale 0.1 }
+  finish  { F_Bright_Steel diffuse 0.45 reflection { 0.12, 0.3 metallic } }
+}
+// Inside the closed slit between the jaws little light gets in.
+#declare T_Slit = texture {
+  pigment { color rgb 0.04 }
+  finish { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 }
+}
 #declare T_Rivet = texture {
   pigment { color rgb <0.50, 0.50, 0.50> }
   normal  { N_Satin }
@@ -136,9 +148,9 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
 }
 
 // Round pipe grip: a lens-shaped opening between the jaws, toothed inside.
-#declare Pipe_X = -24.5;
-#declare Pipe_L = 12.0;      // length of the opening
-#declare Pipe_H = 3.6;       // half width of the opening
+#declare Pipe_X = -25.0;
+#declare Pipe_L = 11.5;      // length of the opening
+#declare Pipe_H = 4.1;       // half width of the opening
 #declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
 #declare Pipe_Grip = union {
   intersection {
@@ -164,10 +176,10 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
 // Each bevel is a sphere round the wheel's contact, centred above the other
 // jaw; its size follows from the half length and width of the lens on the
 // top face and the depth of the bevel at the meeting line.
-#declare Cut_X = -13.0;
-#declare Cut_L = 5.6;        // half length of the lens
-#declare Cut_W = 2.8;        // width of each bevel on the top face
-#declare Cut_D = 2.1;        // depth at the cutting edge
+#declare Cut_X = -13.4;
+#declare Cut_L = 5.8;        // half length of the lens
+#declare Cut_W = 3.3;        // width of each bevel on the top face
+#declare Cut_D = 2.6;        // depth at the cutting edge
 #declare Cut_H = (Cut_L * Cut_L - Cut_D * Cut_D) / (2 * Cut_D);
 #declare Cut_A = Cut_L * Cut_L + Cut_H * Cut_H;
 #declare Cut_C = (Cut_A - Cut_H * Cut_H - Cut_W * Cut_W) / (2 * Cut_W);
@@ -185,7 +197,7 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
 #declare Lap_R = 10.2;
 
 // The meeting line of the jaws, a fine slit from the nose to the joint.
-#declare Jaw_Slit = box { <Tip_X - 1, -1, -0.13>, <-Lap_R + 0.1, 30, 0.13> }
+#declare Jaw_Slit = box { <Tip_X - 1, -1, -0.2>, <Cut_X + Cut_L - 1, 30, 0.2> }
 
 // Lap joint: one half lies over the other round the rivet, so its edge shows
 // on the top as an S: an arc round the front of the rivet into the far jaw,
@@ -220,8 +232,8 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
     object { Grip_Chamfers texture { T_Ground } }
     object { Grip_Teeth texture { T_Ground } }
     object { Pipe_Grip texture { T_Ground } }
-    object { Cutter_Bevels texture { T_Ground } }
-    object { Jaw_Slit texture { T_Ground } }
+    object { Cutter_Bevels texture { T_Bevel } }
+    object { Jaw_Slit texture { T_Slit } }
     object { Lap_Seam texture { T_Head } }
   }
   object { Rivet }
@@ -229,41 +241,56 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
 
 // One handle: the forged steel arm leaving the joint, then the moulded cover
 // with a finger guard at the front and a flared end. Side = +1 / -1.
+//
+// With the jaws shut the handles of real pliers do not stand open in a V:
+// they leave the joint almost touching and run nearly parallel, a finger's
+// width apart at the ends. The finger guard bulges outwards only, so the
+// centre line of the cover steps out with it.
+#declare Cover_X0 = 21;
+#declare Cover_X1 = 143.2;
+#macro Cover_U(X) ((X - Cover_X0) / (Cover_X1 - Cover_X0)) #end
+#declare Cover_Path = spline { natural_spline
+  Cover_U( 21.0), < 21.0, Mid_Y,  5.0>,
+  Cover_U( 30.0), < 30.0, Mid_Y,  7.4>,
+  Cover_U( 45.0), < 45.0, Mid_Y,  8.2>,
+  Cover_U( 80.0), < 80.0, Mid_Y, 10.3>,
+  Cover_U(120.0), <120.0, Mid_Y, 12.8>,
+  Cover_U(143.2), <143.2, Mid_Y, 14.4>
+}
+// <half thickness, half width>
+#declare Cover_Size = spline { natural_spline
+  Cover_U( 21.0), <3.8, 3.6>,
+  Cover_U( 25.0), <5.3, 5.0>,
+  Cover_U( 30.0), <6.4, 6.3>,     // finger guard
+  Cover_U( 37.0), <5.8, 6.0>,
+  Cover_U( 55.0), <5.3, 6.8>,
+  Cover_U( 80.0), <5.1, 6.5>,     // waist
+  Cover_U(105.0), <5.4, 6.9>,
+  Cover_U(122.0), <5.8, 7.6>,
+  Cover_U(129.0), <6.1, 8.4>,
+  Cover_U(134.8), <5.5, 7.5>,     // neck before the flared lip
+  Cover_U(139.4), <6.5, 9.0>,
+  Cover_U(141.5), <6.1, 8.6>,
+  Cover_U(142.6), <4.6, 6.6>,
+  Cover_U(143.0), <3.0, 4.4>,
+  Cover_U(143.2), <1.4, 2.0>
+}
+
 #macro Handle(Side)
   union {
     object {
       Rounded_Loft(
         spline { natural_spline
-          0.0, < 6, Mid_Y, Side * 3.2>,
-          0.4, <16, Mid_Y, Side * 5.4>,
-          1.0, <30, Mid_Y, Side * 7.0> },
-        spline { linear_spline 0, <4.2, 4.6>, 1, <3.8, 4.0> },
+          0.0, < 6, Mid_Y, Side * 2.6>,
+          0.3, <14, Mid_Y, Side * 3.6>,
+          1.0, <30, Mid_Y, Side * 5.2> },
+        spline { linear_spline 0, <4.2, 3.4>, 1, <3.8, 2.8> },
         y, 4, 30, 24)
       texture { T_Head }
     }
     object {
-      Rounded_Loft(
-        spline { natural_spline
-          0.00, < 21, Mid_Y, Side * 7.0>,
-          0.12, < 36, Mid_Y, Side * 8.6>,
-          0.30, < 58, Mid_Y, Side * 10.8>,
-          0.55, < 88, Mid_Y, Side * 13.6>,
-          0.80, <118, Mid_Y, Side * 16.2>,
-          1.00, <142, Mid_Y, Side * 18.0> },
-        spline { natural_spline
-          0.000, <3.8, 4.8>,
-          0.012, <5.3, 6.4>,
-          0.040, <6.4, 7.6>,     // finger guard
-          0.085, <5.6, 6.6>,
-          0.200, <5.2, 6.2>,
-          0.450, <5.0, 6.0>,     // waist
-          0.700, <5.4, 6.6>,
-          0.860, <5.8, 7.2>,     // flare
-          0.935, <6.1, 7.7>,
-          0.975, <5.7, 7.2>,
-          0.995, <4.3, 5.5>,
-          1.000, <1.8, 2.5> },
-        y, 3.4, 130, 48)
+      Rounded_Loft(Cover_Path, Cover_Size, y, 3.4, 130, 48)
+      scale <1, 1, Side>
       texture { T_Grip }
     }
   }

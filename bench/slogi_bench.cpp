@@ -152,7 +152,7 @@ struct Bench {
         {"without skipping the Compose table", SLOGI_WITHOUT_COMPOSE, {}},
         {"without keeping libdbus from launching a bus", SLOGI_WITHOUT_BUS, {}},
         {"without making the window at its final size", SLOGI_WITHOUT_FINAL_SIZE, {}},
-        {"without decoding for the window", SLOGI_WITHOUT_WINDOW_FORMAT, {}},
+        {"without decoding the sky for the window", SLOGI_WITHOUT_WINDOW_FORMAT, {}},
         {"without the cursor after the first frame", SLOGI_WITHOUT_LATE_CURSOR, {}},
         {"with none of the five (the start before them)", SLOGI_WITHOUT_ALL, {}},
     };

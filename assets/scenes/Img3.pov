@@ -243,8 +243,8 @@ union {
 
 // Printed paper label. At this size print only reads as print when it has
 // the rhythm of print: a bold red band with a maker's mark and a knocked-out
-// name in blocky capitals, the size in large figures, a drawn blade, then
-// lines of small type broken into words of uneven length, and a bar code.
+// name as a bar, the size in large figures, a drawn blade, then lines of
+// small type broken into words of uneven length, and a bar code.
 // None of it spells anything; only the size can be read.
 #declare Label_L = 3.9;
 #declare Label_W = 3.4;
@@ -254,16 +254,9 @@ union {
 #declare Paper_White = texture { pigment { rgb <0.86, 0.86, 0.83> } finish { ambient 0 diffuse 0.9 } }
 #declare Pict_N = 11;
 #declare Pict_P = 0.27;
-// The name: five made-up capitals on a grid of 3 x 5 cells, each cell
-// about a pixel, read row by row from the top.
+// The maker's name, knocked out of the band as one white bar: letters of
+// any kind on a reading game's picture would be read, or tried.
 #declare Glyph_C = 0.068;
-#declare Glyphs = array[5] {
-  "101101111101101",
-  "011101101101101",
-  "111010010010010",
-  "111101101101111",
-  "110101110101110"
-}
 #declare Band_Z0 = Label_W - 1.10;
 #declare Band_Z1 = Label_W - 0.25;
 #declare Label = union {
@@ -277,19 +270,8 @@ union {
     texture { Paper_White }
   }
   // the name
-  union {
-    #for (G, 0, 4)
-      #for (Row, 0, 4)
-        #for (Col, 0, 2)
-          #if (strcmp(substr(Glyphs[G], Row * 3 + Col + 1, 1), "1") = 0)
-            box {
-              <(G * 4 + Col) * Glyph_C, 0.014, -(Row + 1) * Glyph_C>,
-              <(G * 4 + Col + 1) * Glyph_C, 0.016, -Row * Glyph_C>
-            }
-          #end
-        #end
-      #end
-    #end
+  box {
+    <0, 0.014, -5 * Glyph_C>, <19 * Glyph_C, 0.016, 0>
     texture { Paper_White }
     translate <0.88, 0, (Band_Z0 + Band_Z1) / 2 + 2.5 * Glyph_C>
   }

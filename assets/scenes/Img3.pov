@@ -1,5 +1,5 @@
-// Fret-saw blades on a light wooden table: a loose scatter of thin blades,
-// some bright and some blued almost black, and below them a clear plastic
+// Fret-saw blades on a light wooden table: a loose spread of thin blades,
+// some bright and some blued, and below them a clear plastic
 // packet of more blades with a printed paper label.
 // This picture is only 300 pixels wide and is blown up about 2.7 times in
 // the game, so everything that has to be seen is sized in whole pixels
@@ -50,7 +50,7 @@ object {
 #declare Blade_W = 0.29;    // including the teeth
 #declare Blade_T = 0.025;
 #declare Tooth_P = 0.17;    // pitch: three pixels
-#declare Tooth_D = 0.075;   // depth: a little over one pixel
+#declare Tooth_D = 0.085;   // depth: about one and a half pixels
 #declare Plain_E = 0.9;     // untoothed clamping length at each end
 
 // Polished spring steel: a light grey body and a strong, tight highlight,
@@ -64,17 +64,50 @@ object {
   metallic 0.6
   reflection { 0.12, 0.35 metallic 0.8 }
 }
-// Hardened and blued blades look nearly black with a faint blue sheen.
-#declare Dark_Blade = texture {
-  pigment { rgb <0.016, 0.022, 0.045> }
+// Hardened and blued blades: a deep blue-grey steel, not black. Like the
+// bright ones they mirror a broad band of the window, here tinted blue, and
+// their teeth show as a lighter, thinner row, so that a blued blade reads
+// as thin as a bright one instead of as a dark bar.
+#macro Blued_Tex(Tone, Phase)
+texture {
+  pigment {
+    gradient x
+    color_map {
+      [0.00 rgb <0.038, 0.050, 0.100> * Tone]
+      [0.40 rgb <0.150, 0.195, 0.340> * Tone]
+      [0.55 rgb <0.150, 0.195, 0.340> * Tone]
+      [1.00 rgb <0.038, 0.050, 0.100> * Tone]
+    }
+    scale 14
+    translate x * Phase
+  }
   finish {
     ambient 0
-    diffuse 0.5
-    specular 0.6
-    roughness 0.008
-    reflection { 0.025, 0.18 }
+    diffuse 0.7
+    brilliance 1.3
+    specular 0.7
+    roughness 0.006
+    metallic 0.7
+    reflection { 0.10, 0.30 metallic 0.8 }
   }
 }
+texture {
+  pigment {
+    gradient z
+    color_map {
+      [0.00 rgbt <0.02, 0.025, 0.04, 0.0>]
+      [0.20 rgbt <0.02, 0.025, 0.04, 0.0>]
+      [0.24 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [0.67 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [0.71 rgbt <0.22, 0.26, 0.36, 0.35>]
+      [1.00 rgbt <0.22, 0.26, 0.36, 0.35>]
+    }
+    scale Blade_W
+    translate z * -Blade_W / 2
+  }
+  finish { ambient 0 diffuse 0.7 specular 0.5 roughness 0.01 }
+}
+#end
 
 // A blade lying flat along +x, centred on the origin: a strip with a square
 // clamping end at each side and a regular row of slightly raked teeth
@@ -127,9 +160,9 @@ texture {
       [0.00 rgbt <0.10, 0.10, 0.11, 0.0>]
       [0.20 rgbt <0.10, 0.10, 0.11, 0.0>]
       [0.24 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [0.70 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [0.74 rgbt <0.30, 0.30, 0.31, 0.45>]
-      [1.00 rgbt <0.30, 0.30, 0.31, 0.45>]
+      [0.67 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [0.71 rgbt <0.12, 0.12, 0.13, 0.30>]
+      [1.00 rgbt <0.12, 0.12, 0.13, 0.30>]
     }
     scale Blade_W
     translate z * -Blade_W / 2
@@ -144,7 +177,7 @@ texture {
 object {
   Blade_Shape
   #if (Dark)
-    texture { Dark_Blade }
+    Blued_Tex(Tone, Phase)
   #else
     Bright_Tex(Tone, Phase)
   #end
@@ -152,24 +185,30 @@ object {
 }
 #end
 
-// The loose blades, tipped out of a packet: they run one way, from the
-// lower left to the upper right, but each at its own angle and with its
-// ends staggered, some crossing others. Each row: x and z of the left end,
-// angle in degrees (anticlockwise seen from above), dark (1) or bright
-// (0), teeth side, brightness. Later rows lie on top of earlier ones.
-#declare Loose = array[12] {
-  array[6] {-7.6, 0.20,  9.0, 0,  1, 1.00},
-  array[6] {-6.8, 1.10, 14.0, 1, -1, 1.00},
-  array[6] {-7.3, 0.40, 21.0, 0, -1, 0.90},
-  array[6] {-5.4, 1.60, 13.0, 0,  1, 1.05},
-  array[6] {-6.3, 0.70, 18.0, 1, -1, 1.00},
-  array[6] {-4.6, 0.35, 11.0, 0, -1, 0.95},
-  array[6] {-6.2, 2.40, 12.0, 1,  1, 1.00},
-  array[6] {-7.9, 1.50, 16.0, 0,  1, 1.00},
-  array[6] {-5.2, 0.10, 19.0, 0,  1, 1.10},
-  array[6] {-7.0, 2.00, 10.0, 1, -1, 1.00},
-  array[6] {-5.9, 0.90, 20.0, 0, -1, 0.95},
-  array[6] {-4.4, 1.30, 15.0, 0, -1, 1.00}
+// The loose blades, tipped out of a packet: they run from the lower left
+// to the upper right, each at its own angle and with its ends staggered.
+// A dozen five-pixel blades cannot all lie apart in half a picture this
+// small, so they fall into two loose sheaves, one steeper than the other.
+// Blades that do not cross keep a strip of wood between them, mostly two
+// pixels or more; where they touch, or lie across each other at a shallow
+// angle, two blades merge into one thick bar. So the few crossings are
+// steep (7 to 10 degrees), lie more than a centimetre from any end, and
+// never put a blued blade across another blued one: every blade can be
+// followed from end to end. Each row: x and z of the left end, angle in
+// degrees (anticlockwise seen from above), blued (1) or bright (0), teeth
+// side, brightness. Later rows lie on top of earlier ones.
+#declare Loose = array[11] {
+  array[6] {-7.98, 1.47, 14.0, 0,  1, 1.00},
+  array[6] {-4.47, 1.75, 15.4, 1, -1, 0.95},
+  array[6] {-7.24, 0.57, 14.8, 0,  1, 1.05},
+  array[6] {-4.80, 3.29, 5.8, 0,  1, 0.90},
+  array[6] {-5.85, 0.29, 15.8, 1, -1, 1.00},
+  array[6] {-4.52, 0.22, 7.0, 0,  1, 1.10},
+  array[6] {-7.99, 1.91, 14.7, 0,  1, 1.00},
+  array[6] {-7.43, 3.39, 7.6, 1, -1, 0.95},
+  array[6] {-4.54, -0.15, 6.3, 1,  1, 1.05},
+  array[6] {-5.88, 0.49, 7.0, 0,  1, 0.90},
+  array[6] {-8.00, 0.99, 5.4, 0, -1, 1.00}
 }
 #declare R = seed(7);
 union {
@@ -202,26 +241,46 @@ union {
   conserve_energy
 }
 
-// Printed paper label: a bold red band with a white heading knocked out
-// of it, a drawn blade in black below, and a few lines of small print.
+// Printed paper label. At this size print only reads as print when it has
+// the rhythm of print: a bold red band with a maker's mark and a knocked-out
+// name as a bar, the size in large figures, a drawn blade, then lines of
+// small type broken into words of uneven length, and a bar code.
+// None of it spells anything; only the size can be read.
 #declare Label_L = 3.9;
 #declare Label_W = 3.4;
-#declare Ink = texture { pigment { rgb 0.03 } finish { ambient 0 diffuse 0.8 } }
-#declare Band_Ink = texture { pigment { rgb <0.55, 0.025, 0.02> } finish { ambient 0 diffuse 0.8 } }
+#declare Ink = texture { pigment { rgb 0.025 } finish { ambient 0 diffuse 0.8 } }
+#declare Grey_Ink = texture { pigment { rgb 0.09 } finish { ambient 0 diffuse 0.8 } }
+#declare Band_Ink = texture { pigment { rgb <0.60, 0.020, 0.015> } finish { ambient 0 diffuse 0.8 } }
 #declare Paper_White = texture { pigment { rgb <0.86, 0.86, 0.83> } finish { ambient 0 diffuse 0.9 } }
 #declare Pict_N = 11;
 #declare Pict_P = 0.27;
+// The maker's name, knocked out of the band as one white bar: letters of
+// any kind on a reading game's picture would be read, or tried.
+#declare Glyph_C = 0.068;
+#declare Band_Z0 = Label_W - 1.10;
+#declare Band_Z1 = Label_W - 0.25;
 #declare Label = union {
   box { <0, 0, 0>, <Label_L, 0.012, Label_W> texture { Paper_White } }
   // the band across the top of the label
-  box { <0, 0.012, Label_W - 1.05>, <Label_L, 0.014, Label_W - 0.25> texture { Band_Ink } }
-  // heading in white on the band: a maker's name and the blade size
-  box { <0.25, 0.014, Label_W - 0.80>, <1.85, 0.016, Label_W - 0.50> texture { Paper_White } }
+  box { <0, 0.012, Band_Z0>, <Label_L, 0.014, Band_Z1> texture { Band_Ink } }
+  // the maker's mark: a white ring
+  difference {
+    cylinder { <0.45, 0.014, (Band_Z0 + Band_Z1) / 2>, <0.45, 0.016, (Band_Z0 + Band_Z1) / 2>, 0.27 }
+    cylinder { <0.45, 0.013, (Band_Z0 + Band_Z1) / 2>, <0.45, 0.017, (Band_Z0 + Band_Z1) / 2>, 0.12 }
+    texture { Paper_White }
+  }
+  // the name
+  box {
+    <0, 0.014, -5 * Glyph_C>, <19 * Glyph_C, 0.016, 0>
+    texture { Paper_White }
+    translate <0.88, 0, (Band_Z0 + Band_Z1) / 2 + 2.5 * Glyph_C>
+  }
+  // the size, the one thing printed large
   text {
     ttf "cyrvetic.ttf" "2/0" 0.002, 0
-    scale 0.62
+    scale 0.64
     rotate x * 90
-    translate <2.45, 0.016, Label_W - 0.88>
+    translate <2.45, 0.016, Band_Z0 + 0.17>
     texture { Paper_White }
   }
   // the pictogram: a blade drawn large, its teeth along the lower edge
@@ -230,30 +289,39 @@ union {
     linear_spline
     0.012, 0.015,
     2 * Pict_N + 5,
-    <0.35, 1.90>,
-    <3.55, 1.90>,
-    <3.55, 1.50>,
+    <0.35, 1.95>,
+    <3.55, 1.95>,
+    <3.55, 1.60>,
     #for (I, 0, Pict_N - 1)
-      <3.55 - 0.25 - I * Pict_P, 1.50>,
-      <3.55 - 0.25 - I * Pict_P - 0.75 * Pict_P, 1.30>,
+      <3.55 - 0.25 - I * Pict_P, 1.60>,
+      <3.55 - 0.25 - I * Pict_P - 0.75 * Pict_P, 1.42>,
     #end
-    <0.35, 1.50>,
-    <0.35, 1.90>
+    <0.35, 1.60>,
+    <0.35, 1.95>
     texture { Ink }
   }
-  // small print: short words in three lines
-  #declare Words = array[3] {
-    array[4] {0.30, 1.05, 1.65, 2.85},
-    array[4] {0.30, 0.80, 1.90, 2.40},
-    array[4] {0.30, 1.30, 1.50, 2.20}
-  }
-  #for (L, 0, 2)
-    #for (K, 0, 3, 2)
+  // small print: four lines of words of uneven length, the last lines
+  // shortened by the bar code
+  #declare RW = seed(23);
+  #declare Line_End = array[4] {3.55, 3.30, 2.20, 1.60}
+  #for (Ln, 0, 3)
+    #declare X = 0.35;
+    #while (X < Line_End[Ln] - 0.15)
+      #declare Wd = min(0.08 + 0.42 * rand(RW), Line_End[Ln] - X);
       box {
-        <Words[L][K], 0.012, 0.90 - L * 0.30>, <Words[L][K + 1], 0.014, 0.90 - L * 0.30 + 0.14>
-        texture { Ink }
+        <X, 0.012, 1.07 - Ln * 0.25>, <X + Wd, 0.014, 1.07 - Ln * 0.25 + 0.095>
+        texture { Grey_Ink }
       }
+      #declare X = X + Wd + 0.075;
     #end
+  #end
+  // bar code
+  #declare RB = seed(5);
+  #declare X = 2.45;
+  #while (X < 3.55)
+    #declare Wd = (rand(RB) < 0.5 ? 0.06 : 0.12);
+    box { <X, 0.012, 0.18>, <X + Wd, 0.014, 0.72> texture { Ink } }
+    #declare X = X + Wd + (rand(RB) < 0.6 ? 0.06 : 0.12);
   #end
 }
 

@@ -3,9 +3,12 @@
 // packet of more blades with a printed paper label.
 // This picture is only 300 pixels wide and is blown up about 2.7 times in
 // the game, so everything that has to be seen is sized in whole pixels
-// (one pixel is about 0.057 cm on the table): a blade is five pixels wide,
-// its teeth a regular three-pixel row along one edge, and nothing that
-// matters is finer than a pixel, which would only turn into blur.
+// (one pixel is about 0.057 cm on the table): a blade is six and a half
+// pixels wide, its teeth a coarse row along one edge, over two pixels deep
+// at a pitch of four and a half, with dark gaps between them, and nothing
+// that matters is finer than a pixel, which would only turn into blur.
+// Real fret-saw teeth are far finer; drawn true they blur into a plain
+// strip, and a blade without teeth is not a saw.
 #version 3.7;
 
 #include "tools-a.inc"
@@ -47,10 +50,12 @@ object {
 
 // ---------------------------------------------------------------- blades
 #declare Blade_L = 12.6;
-#declare Blade_W = 0.29;    // including the teeth
+#declare Blade_W = 0.37;    // including the teeth
 #declare Blade_T = 0.025;
-#declare Tooth_P = 0.17;    // pitch: three pixels
-#declare Tooth_D = 0.085;   // depth: about one and a half pixels
+#declare Tooth_P = 0.26;    // pitch: four and a half pixels
+#declare Tooth_D = 0.145;   // depth: well over two pixels
+#declare Back_F = 0.07 / Blade_W;          // the ground back edge
+#declare Root_F = 1 - Tooth_D / Blade_W;   // where the teeth begin
 #declare Plain_E = 0.9;     // untoothed clamping length at each end
 
 // Polished spring steel: a light grey body and a strong, tight highlight,
@@ -96,10 +101,10 @@ texture {
     gradient z
     color_map {
       [0.00 rgbt <0.02, 0.025, 0.04, 0.0>]
-      [0.20 rgbt <0.02, 0.025, 0.04, 0.0>]
-      [0.24 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [0.67 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [0.71 rgbt <0.22, 0.26, 0.36, 0.35>]
+      [Back_F rgbt <0.02, 0.025, 0.04, 0.0>]
+      [Back_F + 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [Root_F - 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [Root_F rgbt <0.22, 0.26, 0.36, 0.35>]
       [1.00 rgbt <0.22, 0.26, 0.36, 0.35>]
     }
     scale Blade_W
@@ -136,8 +141,8 @@ texture {
 // catches the window and duller ends. The band sits a little differently
 // on each blade (Phase), as the blades never lie quite alike. Seen this
 // small, the blade also needs its outline: the ground back edge shows as a
-// one-pixel dark line and the teeth as a greyer row, so that the blade
-// keeps a clean edge on the light wood.
+// one-pixel dark line and the teeth as a grey row, so that the blade keeps
+// a clean edge on the light wood.
 #macro Bright_Tex(Tone, Phase)
 texture {
   pigment {
@@ -158,11 +163,11 @@ texture {
     gradient z
     color_map {
       [0.00 rgbt <0.10, 0.10, 0.11, 0.0>]
-      [0.20 rgbt <0.10, 0.10, 0.11, 0.0>]
-      [0.24 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [0.67 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [0.71 rgbt <0.12, 0.12, 0.13, 0.30>]
-      [1.00 rgbt <0.12, 0.12, 0.13, 0.30>]
+      [Back_F rgbt <0.10, 0.10, 0.11, 0.0>]
+      [Back_F + 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [Root_F - 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
+      [Root_F rgbt <0.20, 0.20, 0.21, 0.25>]
+      [1.00 rgbt <0.20, 0.20, 0.21, 0.25>]
     }
     scale Blade_W
     translate z * -Blade_W / 2
@@ -173,41 +178,52 @@ texture {
 
 // A blade with its texture. Side: +1 teeth on the +z edge, -1 on the -z
 // edge; Dark: blued; Tone, Phase: see Bright_Tex.
+// Between the teeth the light wood shows through, and bright steel teeth
+// on light wood vanish at this size, so the gullets are filled dark, as if
+// in shadow: then every blade, bright or blued, carries a crisp row of
+// alternating light and dark along its edge, which is what says "saw".
 #macro Blade(Side, Dark, Tone, Phase)
-object {
-  Blade_Shape
-  #if (Dark)
-    Blued_Tex(Tone, Phase)
-  #else
-    Bright_Tex(Tone, Phase)
-  #end
+union {
+  object {
+    Blade_Shape
+    #if (Dark)
+      Blued_Tex(Tone, Phase)
+    #else
+      Bright_Tex(Tone, Phase)
+    #end
+  }
+  // the gullets' dark fill, hidden under the blade except between teeth
+  box {
+    <-Blade_L / 2 + Teeth_X0, 0.002, Blade_W / 2 - Tooth_D - 0.01>,
+    <Blade_L / 2 - Teeth_X0, Blade_T - 0.002, Blade_W / 2 - 0.002>
+    pigment { rgb 0.03 } finish { ambient 0 diffuse 0.6 }
+  }
   scale <1, 1, Side>
 }
 #end
 
 // The loose blades, tipped out of a packet: they run from the lower left
 // to the upper right, each at its own angle and with its ends staggered.
-// A dozen five-pixel blades cannot all lie apart in half a picture this
-// small, so they fall into two loose sheaves, one steeper than the other.
-// Blades that do not cross keep a strip of wood between them, mostly two
-// pixels or more; where they touch, or lie across each other at a shallow
-// angle, two blades merge into one thick bar. So the few crossings are
+// Ten blades this wide cannot all lie apart in half a picture this small,
+// so they fall into two loose sheaves, one steeper than the other.
+// Blades that do not cross keep a strip of wood between them; where they
+// touch, or lie across each other at a shallow angle, two blades merge
+// into one thick bar. So the few crossings are
 // steep (7 to 10 degrees), lie more than a centimetre from any end, and
 // never put a blued blade across another blued one: every blade can be
 // followed from end to end. Each row: x and z of the left end, angle in
 // degrees (anticlockwise seen from above), blued (1) or bright (0), teeth
 // side, brightness. Later rows lie on top of earlier ones.
-#declare Loose = array[11] {
+#declare Loose = array[10] {
   array[6] {-7.98, 1.47, 14.0, 0,  1, 1.00},
   array[6] {-4.47, 1.75, 15.4, 1, -1, 0.95},
   array[6] {-7.24, 0.57, 14.8, 0,  1, 1.05},
   array[6] {-4.80, 3.29, 5.8, 0,  1, 0.90},
   array[6] {-5.85, 0.29, 15.8, 1, -1, 1.00},
   array[6] {-4.52, 0.22, 7.0, 0,  1, 1.10},
-  array[6] {-7.99, 1.91, 14.7, 0,  1, 1.00},
+  array[6] {-7.99, 2.03, 14.7, 0,  1, 1.00},
   array[6] {-7.43, 3.39, 7.6, 1, -1, 0.95},
   array[6] {-4.54, -0.15, 6.3, 1,  1, 1.05},
-  array[6] {-5.88, 0.49, 7.0, 0,  1, 0.90},
   array[6] {-8.00, 0.99, 5.4, 0, -1, 1.00}
 }
 #declare R = seed(7);

@@ -1,7 +1,6 @@
 #include "platform/shell.h"
 
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,18 +97,17 @@ std::string sessionBus() {
   return "unix:path=/nonexistent/slogi-no-session-bus";
 }
 
-// A 32-bit property of the root window, as longs, or nothing.
-std::vector<long> rootCardinals(Display* dpy, const char* name, long count) {
+// A window's property of 32-bit numbers, as longs, or nothing.
+std::vector<long> cardinals(Display* dpy, ::Window w, Atom atom, long count) {
   Atom type = 0;
   int format = 0;
   unsigned long items = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::vector<long> out;
-  const Atom atom = XInternAtom(dpy, name, True);
   if (atom == 0) return out;
-  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), atom, 0, count, False, AnyPropertyType, &type, &format, &items,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(dpy, w, atom, 0, count, False, AnyPropertyType, &type, &format, &items, &after, &data) ==
+          Success &&
       data) {
     if (format == 32) out.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
     XFree(data);
@@ -202,38 +200,27 @@ std::string Shell::open() {
 }
 
 core::Size Shell::frameExtents(const core::PixelRect& client) {
-  // Without a window manager there is no frame. With one, its frame counts
-  // only when the window comes near the screen's size: only then is it
-  // worth asking, which costs a round trip to the window manager.
-  if (rootCardinals(display_, "_NET_SUPPORTING_WM_CHECK", 1).empty()) return {};
+  // The frame counts only when the window comes near the screen's size; only
+  // then is it worth asking the X server whether a window manager runs, and
+  // the window manager how large its frame is.
   SDL_Rect screen{};
   SDL_GetDisplayBounds(0, &screen);
   constexpr int kRoomy = 160;
   if (client.w + kRoomy <= screen.w && client.h + kRoomy <= screen.h) return {};
-  const Atom request = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
-  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  const ::Window root = DefaultRootWindow(display_);
+  if (cardinals(display_, root, XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True), 1).empty()) return {};
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = xwindow_;
-  e.xclient.message_type = request;
+  e.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
   e.xclient.format = 32;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(display_);
+  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
   for (int tries = 0; tries < 20; ++tries) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, xwindow_, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data) {
-      const long* v = reinterpret_cast<long*>(data);
-      const core::Size frame =
-          items == 4 ? core::Size{static_cast<int>(v[0] + v[1]), static_cast<int>(v[2] + v[3])} : core::Size{};
-      XFree(data);
-      if (items == 4) return frame;
-    }
+    // Left, right, top, bottom.
+    const std::vector<long> v = cardinals(display_, xwindow_, extents, 4);
+    if (v.size() == 4) return {static_cast<int>(v[0] + v[1]), static_cast<int>(v[2] + v[3])};
     SDL_Delay(5);
   }
   // A window manager that does not say: a frame as most draw one.

@@ -5,15 +5,13 @@
 // clang-format off
 #include <X11/Xlib.h>
 // clang-format on
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -38,8 +36,9 @@ using testing_support::isRed;
 using namespace std::chrono_literals;
 
 // xsettingsd on the tests' X server, publishing a config file of its own.
-// Stopped when destroyed, and by the kernel should the test process die
-// first, so that no manager outlives its test on the shared server.
+// Stopped when destroyed (and, as every child of the harness, when the test
+// process dies first), so that no manager outlives its test on the shared
+// server.
 class SettingsManager {
  public:
   SettingsManager(const std::string& display, const std::string& config) {
@@ -49,19 +48,7 @@ class SettingsManager {
     close(fd);
     file_ = name;
     write(config);
-    const pid_t parent = getpid();
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      if (getppid() != parent) _exit(127);
-      const int devnull = open("/dev/null", O_RDWR);
-      dup2(devnull, 1);
-      dup2(devnull, 2);
-      setenv("DISPLAY", display.c_str(), 1);
-      execlp("xsettingsd", "xsettingsd", "-c", file_.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    if (pid_ < 0) throw std::runtime_error("fork");
+    daemon_ = std::make_unique<onscreen::Game>(display, std::vector<std::string>{"-c", file_}, "xsettingsd");
   }
   ~SettingsManager() {
     stop();
@@ -73,21 +60,15 @@ class SettingsManager {
   // xsettingsd reads its file again on SIGHUP and publishes what changed.
   void reload(const std::string& config) {
     write(config);
-    ::kill(pid_, SIGHUP);
+    ::kill(daemon_->pid(), SIGHUP);
   }
 
-  void stop() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-      pid_ = -1;
-    }
-  }
+  void stop() { daemon_->stopBySignal(SIGTERM, 5s); }
 
  private:
   void write(const std::string& config) { std::ofstream(file_) << config; }
-  pid_t pid_ = -1;
   std::string file_;
+  std::unique_ptr<onscreen::Game> daemon_;
 };
 
 const char kWide[] = "Net/DoubleClickDistance 40\nNet/DoubleClickTime 700\n";

@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,8 +72,12 @@ Game::Game(const std::string& display, std::vector<std::string> args, const std:
   const int err = mkstemp(tmpl);
   if (err < 0) throw std::runtime_error("mkstemp");
   errFile_ = tmpl;
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ == 0) {
+    // A test that dies leaves nothing of its own running on the X server.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
     dup2(err, 2);
     if (display.empty()) {
       unsetenv("DISPLAY");

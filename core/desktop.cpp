@@ -21,26 +21,45 @@ std::optional<double> xftDpi(std::string_view resources) {
     double dpi = 0;
     const auto [rest, ec] = std::from_chars(line.data(), line.data() + line.size(), dpi);
     (void)rest;
-    if (ec == std::errc{} && dpi > 0) found = dpi;  // the last one counts, as in the database
+    if (ec == std::errc{} && dpi >= kLowestDpi && dpi <= kHighestDpi) found = dpi;
   }
   return found;
 }
 
 Density densityForDpi(double dpi) {
-  // Between 48 and 480 dpi; anything else is a broken setting, not a screen.
-  const double twips = 1440.0 / std::clamp(dpi, 48.0, 480.0);
+  const double twips = kTwipsPerInch / std::clamp(dpi, kLowestDpi, kHighestDpi);
   return Density{static_cast<int>(std::lround(twips))};
 }
 
 Density fittingDensity(Density wanted, Size workArea, Size frame) {
-  // densityForDpi() never goes coarser than 48 dpi; neither does this.
-  constexpr int kCoarsest = kTwipsPerInch / 48;
+  // densityForDpi() never goes coarser than kLowestDpi; neither does this.
   Density d = wanted;
-  for (; d.twipsPerPixel < kCoarsest; ++d.twipsPerPixel) {
+  for (; d.twipsPerPixel < kCoarsestDensity.twipsPerPixel; ++d.twipsPerPixel) {
     const PixelRect c = d.client();
-    if (c.w + frame.width <= workArea.width && c.h + frame.height <= workArea.height) break;
+    // In 64 bits: the frame and the work area are other programs' numbers.
+    if (std::int64_t{c.w} + frame.width <= workArea.width && std::int64_t{c.h} + frame.height <= workArea.height) break;
   }
   return d;
+}
+
+std::optional<Size> workAreaFrom(std::span<const long> numbers, long desktop, Size screen) {
+  // A current desktop that has no area of its own: the first one's.
+  if (desktop < 0 || static_cast<std::size_t>(desktop) >= numbers.size() / 4) desktop = 0;
+  if (numbers.size() < 4) return std::nullopt;
+  const std::span<const long> area = numbers.subspan(static_cast<std::size_t>(desktop) * 4, 4);
+  if (std::any_of(area.begin(), area.end(), [](long v) { return v < 0; })) return std::nullopt;
+  const Size cut{static_cast<int>(std::min<long>(area[2], screen.width)),
+                 static_cast<int>(std::min<long>(area[3], screen.height))};
+  const PixelRect smallest = kCoarsestDensity.client();
+  if (cut.width < smallest.w || cut.height < smallest.h) return std::nullopt;
+  return cut;
+}
+
+Size frameFrom(std::span<const long> extents, Size screen) {
+  if (extents.size() != 4) return {};
+  const auto held = [](long v, int most) { return static_cast<int>(std::clamp<long>(v, 0, most)); };
+  return {held(extents[0], screen.width) + held(extents[1], screen.width),
+          held(extents[2], screen.height) + held(extents[3], screen.height)};
 }
 
 namespace {
@@ -138,7 +157,7 @@ DoubleClick doubleClickFrom(const std::vector<XSetting>& settings) {
   for (const XSetting& s : settings) {
     const auto* v = std::get_if<std::int32_t>(&s.value);
     if (!v) continue;
-    if (s.name == "Net/DoubleClickTime") d.timeMs = *v;
+    if (s.name == "Net/DoubleClickTime") d.timeMs = std::min(*v, DoubleClick::kLongestTimeMs);
     if (s.name == "Net/DoubleClickDistance") d.distancePixels = *v;
   }
   return d;

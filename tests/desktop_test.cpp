@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -26,6 +27,18 @@ TEST(Desktop, TheLogicalDensityComesFromXftDpi) {
       {"Xft.dpix:\t120\n*Xft.dpi:\t120\n", std::nullopt},
       {"Xft.dpi:\tlots\n", std::nullopt},
       {"", std::nullopt},
+      // One rule for every density no screen has: the setting is ignored.
+      {"Xft.dpi:\t48\n", 48.0},
+      {"Xft.dpi:\t480\n", 480.0},
+      {"Xft.dpi:\t47.9\n", std::nullopt},
+      {"Xft.dpi:\t1\n", std::nullopt},
+      {"Xft.dpi:\t0\n", std::nullopt},
+      {"Xft.dpi:\t-96\n", std::nullopt},
+      {"Xft.dpi:\t480.5\n", std::nullopt},
+      {"Xft.dpi:\t1e308\n", std::nullopt},
+      {"Xft.dpi:\tinf\n", std::nullopt},
+      {"Xft.dpi:\tnan\n", std::nullopt},
+      {"Xft.dpi:\t120\nXft.dpi:\t0\n", 120.0},
   };
   for (const Case& c : cases) EXPECT_EQ(core::xftDpi(c.resources), c.dpi) << c.resources;
 
@@ -55,11 +68,61 @@ TEST(Desktop, TheWindowAndItsFrameFitTheWorkArea) {
       {"a panel's share of the screen counts", 15, {1024, 568}, {}, 16},
       {"a screen too small for anything stops at 48 dpi", 15, {100, 100}, {}, 30},
       {"coarser than the screen needs stays as wanted", 20, {1920, 1080}, {}, 20},
+      {"the largest frame extents cannot overflow", 15, {1024, 768}, {INT_MAX, INT_MAX}, 30},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(core::fittingDensity(core::Density{c.wanted}, c.work, c.frame).twipsPerPixel, c.twipsPerPixel)
         << c.what;
   }
+}
+
+// Other programs write the work area and the frame extents: whatever they
+// say, the game gets a size it can lay the board out in.
+TEST(Desktop, TheWorkAreaIsTakenOnlyWhereItCanHoldTheBoard) {
+  constexpr core::Size screen{1024, 768};
+  struct Case {
+    const char* what;
+    std::vector<long> numbers;
+    long desktop;
+    std::optional<core::Size> area;
+  };
+  const Case cases[] = {
+      {"a panel at the top", {0, 32, 1024, 736}, 0, core::Size{1024, 736}},
+      {"the current desktop's", {0, 0, 1024, 768, 0, 0, 800, 600}, 1, core::Size{800, 600}},
+      {"a current desktop past the list: the first", {0, 0, 900, 700}, 3, core::Size{900, 700}},
+      {"a negative current desktop: the first", {0, 0, 900, 700}, -1, core::Size{900, 700}},
+      {"larger than the screen: cut to it", {0, 0, 40000, 40000}, 0, screen},
+      {"exactly the coarsest board", {0, 0, 408, 295}, 0, core::Size{408, 295}},
+      {"too narrow for the coarsest board", {0, 0, 407, 600}, 0, std::nullopt},
+      {"too low for the coarsest board", {0, 0, 800, 294}, 0, std::nullopt},
+      {"empty", {0, 0, 0, 0}, 0, std::nullopt},
+      {"ten by ten", {0, 0, 10, 10}, 0, std::nullopt},
+      {"negative", {0, 0, -1024, -768}, 0, std::nullopt},
+      {"a negative corner", {-5, 0, 1024, 768}, 0, std::nullopt},
+      {"the smallest long", {0, 0, LONG_MIN, LONG_MIN}, 0, std::nullopt},
+      {"too few numbers", {0, 0, 1024}, 0, std::nullopt},
+      {"none", {}, 0, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::workAreaFrom(c.numbers, c.desktop, screen), c.area) << c.what;
+}
+
+TEST(Desktop, FrameExtentsAreHeldToTheScreen) {
+  constexpr core::Size screen{1024, 768};
+  struct Case {
+    const char* what;
+    std::vector<long> extents;  // left, right, top, bottom
+    core::Size frame;
+  };
+  const Case cases[] = {
+      {"a usual frame", {4, 4, 30, 4}, {8, 34}},
+      {"none", {0, 0, 0, 0}, {0, 0}},
+      {"the largest 32-bit left", {2147483647, 0, 0, 0}, {1024, 0}},
+      {"the largest on every side", {2147483647, 2147483647, 2147483647, 2147483647}, {2048, 1536}},
+      {"the largest long on every side", {LONG_MAX, LONG_MAX, LONG_MAX, LONG_MAX}, {2048, 1536}},
+      {"the smallest 32-bit number", {-2147483648L, 0, -2147483648L, 0}, {0, 0}},
+      {"not four numbers", {4, 4, 30}, {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::frameFrom(c.extents, screen), c.frame) << c.what;
 }
 
 TEST(Desktop, TheSkyScalesWithTheDensity) {
@@ -195,6 +258,8 @@ TEST(XSettings, TheDoubleClickSettings) {
        {300, 5}},
       {"as a string, not an integer", {{"Net/DoubleClickTime", std::string("700")}}, {400, 5}},
       {"names are case-sensitive", {{"net/doubleclicktime", std::int32_t{700}}}, {400, 5}},
+      {"five seconds at most", {{"Net/DoubleClickTime", std::int32_t{5001}}}, {5000, 5}},
+      {"five seconds at most, also from the largest", {{"Net/DoubleClickTime", INT32_MAX}}, {5000, 5}},
   };
   for (const Case& c : cases) EXPECT_EQ(core::doubleClickFrom(c.settings), c.expected) << c.what;
 }

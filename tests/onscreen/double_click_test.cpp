@@ -20,6 +20,7 @@
 
 #include "core/desktop.h"
 #include "ink.h"
+#include "platform/x_property.h"
 #include "x_session.h"
 
 namespace {
@@ -81,20 +82,13 @@ std::optional<DoubleClick> published(Display* dpy) {
   const Window owner = XGetSelectionOwner(dpy, XInternAtom(dpy, "_XSETTINGS_S0", False));
   if (owner == None) return std::nullopt;
   const Atom settings = XInternAtom(dpy, "_XSETTINGS_SETTINGS", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
   // The manager may be ending: a window gone is no settings, not a failure.
   XSync(dpy, False);
   const XErrorHandler previous = XSetErrorHandler(ignoreErrors);
-  const int status =
-      XGetWindowProperty(dpy, owner, settings, 0, 1 << 16, False, settings, &type, &format, &items, &after, &data);
+  const auto p = platform::x11::readProperty(dpy, owner, settings, settings, 1 << 16);
   XSetErrorHandler(previous);
   std::optional<std::vector<core::XSetting>> parsed;
-  if (status == Success && data) parsed = core::parseXSettings(std::span<const std::uint8_t>(data, items));
-  if (data) XFree(data);
+  if (p && p->format == 8) parsed = core::parseXSettings(p->bytes);
   return parsed ? std::optional(core::doubleClickFrom(*parsed)) : std::nullopt;
 }
 

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/x_property.h"
+
 #ifndef SLOGI_EXE
 #error "SLOGI_EXE must name the game executable"
 #endif
@@ -163,19 +165,10 @@ Window Screen::waitForWindow(pid_t pid, std::chrono::milliseconds timeout) {
         unsigned n = 0;
         if (!XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n)) return false;
         for (unsigned i = 0; i < n && !found; ++i) {
-          Atom type = 0;
-          int format = 0;
-          unsigned long items = 0;
-          unsigned long after = 0;
-          unsigned char* data = nullptr;
-          if (XGetWindowProperty(dpy_, children[i], netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                                 &data) == Success &&
-              data) {
-            if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid) {
-              XWindowAttributes wa;
-              if (XGetWindowAttributes(dpy_, children[i], &wa) && wa.map_state == IsViewable) found = children[i];
-            }
-            XFree(data);
+          const std::vector<long> owner = platform::x11::numbers32(dpy_, children[i], netWmPid, XA_CARDINAL, 1);
+          if (owner.size() == 1 && static_cast<pid_t>(owner[0]) == pid) {
+            XWindowAttributes wa;
+            if (XGetWindowAttributes(dpy_, children[i], &wa) && wa.map_state == IsViewable) found = children[i];
           }
         }
         if (children) XFree(children);
@@ -263,36 +256,15 @@ void Screen::requestClose(Window w) {
 }
 
 std::string Screen::title(Window w) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  const Atom name = XInternAtom(dpy_, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(dpy_, "UTF8_STRING", False);
-  std::string out;
-  if (XGetWindowProperty(dpy_, w, name, 0, 1024, False, utf8, &type, &format, &items, &after, &data) == Success &&
-      data) {
-    out.assign(reinterpret_cast<char*>(data), items);
-    XFree(data);
-  }
-  return out;
+  const auto p = platform::x11::readProperty(dpy_, w, XInternAtom(dpy_, "_NET_WM_NAME", False),
+                                             XInternAtom(dpy_, "UTF8_STRING", False), 1024);
+  return p && p->format == 8 ? std::string(p->bytes.begin(), p->bytes.end()) : std::string();
 }
 
 std::pair<long, long> Screen::iconSize(Window w) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  std::pair<long, long> size{0, 0};
-  const Atom icon = XInternAtom(dpy_, "_NET_WM_ICON", False);
-  if (XGetWindowProperty(dpy_, w, icon, 0, 2, False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
-      data) {
-    if (items == 2) size = {reinterpret_cast<long*>(data)[0], reinterpret_cast<long*>(data)[1]};
-    XFree(data);
-  }
-  return size;
+  const std::vector<long> v =
+      platform::x11::numbers32(dpy_, w, XInternAtom(dpy_, "_NET_WM_ICON", False), XA_CARDINAL, 2);
+  return v.size() == 2 ? std::pair{v[0], v[1]} : std::pair<long, long>{0, 0};
 }
 
 void Screen::setResources(const std::string& text) {
@@ -313,7 +285,7 @@ std::unique_ptr<Xvfb>& Session::shared() {
   return x;
 }
 
-Session::Session(core::Density density, std::vector<std::string> args) : density_(density) {
+Session::Session(std::optional<core::Density> density, std::vector<std::string> args) {
   screen_ = std::make_unique<Screen>(xvfb_->display());
   // Park the pointer away from where the window will be.
   screen_->move(2, 2);
@@ -321,6 +293,15 @@ Session::Session(core::Density density, std::vector<std::string> args) : density
   window_ = screen_->waitForWindow(game_->pid());
   if (!window_) throw std::runtime_error("the game's window did not appear: " + game_->errors());
   screen_->origin(window_, ox_, oy_);
+  if (density) {
+    density_ = *density;
+  } else {
+    XWindowAttributes wa{};
+    XGetWindowAttributes(screen_->dpy(), window_, &wa);
+    for (int t = 1; t <= 30; ++t) {
+      if (core::Density{t}.client().w == wa.width) density_ = core::Density{t};
+    }
+  }
   // The first frame is on screen once the button's teal face is.
   const core::PixelRect button = density_.pixels(core::layoutOf(core::El::Command1).rect);
   const int bx = ox_ + button.x + button.w / 2;

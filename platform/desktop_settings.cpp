@@ -3,23 +3,28 @@
 #include <span>
 #include <string>
 
+#include "platform/x_property.h"
+
 namespace platform {
 
 namespace {
 
 // The manager may go away between any two requests: the errors that follow
-// (a window that no longer exists) are expected, must not reach the game's
-// own handler, which reports protocol errors, and only mean "no settings".
+// (a window that no longer exists) are expected and only mean "no
+// settings". The handler is the process's, for every connection: errors of
+// other connections go on to the handler that was there before.
 class ErrorTrap {
  public:
   explicit ErrorTrap(Display* dpy) : dpy_(dpy) {
-    XSync(dpy_, False);  // earlier requests' errors go to the handler they belong to
+    trapped_ = dpy;
     failed_ = false;
     previous_ = XSetErrorHandler(record);
   }
+  // One sync: every reply and error of the trapped requests is in by then.
   ~ErrorTrap() {
     XSync(dpy_, False);
     XSetErrorHandler(previous_);
+    trapped_ = nullptr;
   }
   ErrorTrap(const ErrorTrap&) = delete;
   ErrorTrap& operator=(const ErrorTrap&) = delete;
@@ -27,13 +32,15 @@ class ErrorTrap {
   static bool failed() { return failed_; }
 
  private:
-  static int record(Display*, XErrorEvent*) {
+  static int record(Display* dpy, XErrorEvent* e) {
+    if (dpy != trapped_) return previous_ ? previous_(dpy, e) : 0;
     failed_ = true;
     return 0;
   }
   static inline bool failed_ = false;
+  static inline Display* trapped_ = nullptr;
+  static inline XErrorHandler previous_ = nullptr;
   Display* dpy_;
-  XErrorHandler previous_;
 };
 
 // Far more than any desktop publishes; a property beyond it is read cut
@@ -42,7 +49,11 @@ constexpr long kMaxWords = 1L << 18;
 
 }  // namespace
 
-DesktopSettings::DesktopSettings(Display* dpy, int screen) : dpy_(dpy), root_(RootWindow(dpy, screen)) {
+DesktopSettings::DesktopSettings(const char* displayName, int screen, std::function<bool(::Window)> ours)
+    : ours_(std::move(ours)) {
+  dpy_ = XOpenDisplay(displayName);
+  if (!dpy_) return;
+  root_ = RootWindow(dpy_, screen);
   std::string selection = "_XSETTINGS_S" + std::to_string(screen);
   char* names[] = {selection.data(), const_cast<char*>("_XSETTINGS_SETTINGS"), const_cast<char*>("MANAGER")};
   Atom atoms[3] = {None, None, None};
@@ -51,62 +62,77 @@ DesktopSettings::DesktopSettings(Display* dpy, int screen) : dpy_(dpy), root_(Ro
   settings_ = atoms[1];
   manager_ = atoms[2];
   // A new manager announces itself with a message to the root window, sent
-  // to the clients that select StructureNotify there. Whatever else this
-  // connection selects on the root window stays selected.
-  XWindowAttributes root{};
-  if (XGetWindowAttributes(dpy_, root_, &root)) XSelectInput(dpy_, root_, root.your_event_mask | StructureNotifyMask);
+  // to the clients that select StructureNotify there.
+  XSelectInput(dpy_, root_, StructureNotifyMask);
   findManager();
 }
+
+DesktopSettings::~DesktopSettings() {
+  if (dpy_) XCloseDisplay(dpy_);
+}
+
+int DesktopSettings::fd() const { return dpy_ ? ConnectionNumber(dpy_) : -1; }
 
 void DesktopSettings::findManager() {
   {
     ErrorTrap trap(dpy_);
     owner_ = XGetSelectionOwner(dpy_, selection_);
-    if (owner_ != None) XSelectInput(dpy_, owner_, PropertyChangeMask | StructureNotifyMask);
+    // Any client can make any window the owner, the game's own among them:
+    // the game publishes no settings, so that is no manager.
+    if (owner_ != None && ours_ && ours_(owner_)) owner_ = None;
+    if (owner_ != None) {
+      XSelectInput(dpy_, owner_, PropertyChangeMask | StructureNotifyMask);
+      doubleClick_ = read();
+    }
   }
   // Gone already: its DestroyNotify will not come, but a successor's
   // MANAGER message will.
-  if (ErrorTrap::failed()) owner_ = None;
-  doubleClick_ = read();
+  if (owner_ == None || ErrorTrap::failed()) {
+    owner_ = None;
+    doubleClick_ = {};
+  }
 }
 
-core::DoubleClick DesktopSettings::read() const {
+core::DoubleClick DesktopSettings::read() {
   if (owner_ == None) return {};
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  ErrorTrap trap(dpy_);
-  const int status = XGetWindowProperty(dpy_, owner_, settings_, 0, kMaxWords, False, settings_, &type, &format, &items,
-                                        &after, &data);
+  const std::optional<x11::Property> p = x11::readProperty(dpy_, owner_, settings_, settings_, kMaxWords);
   std::optional<std::vector<core::XSetting>> settings;
-  if (status == Success && data && type == settings_ && format == 8) {
-    settings = core::parseXSettings(std::span<const std::uint8_t>(data, items));
-  }
-  if (data) XFree(data);
+  if (p && p->format == 8 && !p->cutShort) settings = core::parseXSettings(p->bytes);
   return settings ? core::doubleClickFrom(*settings) : core::DoubleClick{};
 }
 
-bool DesktopSettings::handle(const XEvent& e) {
-  const core::DoubleClick before = doubleClick_;
-  switch (e.type) {
-    case ClientMessage:
-      if (e.xclient.window == root_ && e.xclient.message_type == manager_ &&
-          static_cast<Atom>(e.xclient.data.l[1]) == selection_) {
-        findManager();
-      }
-      break;
-    case PropertyNotify:
-      if (owner_ != None && e.xproperty.window == owner_ && e.xproperty.atom == settings_) doubleClick_ = read();
-      break;
-    case DestroyNotify:
-      // Another manager may own the selection already.
-      if (owner_ != None && e.xdestroywindow.window == owner_) findManager();
-      break;
-    default: break;
+void DesktopSettings::process() {
+  if (!dpy_) return;
+  bool newManager = false;
+  bool newSettings = false;
+  while (XPending(dpy_) > 0) {
+    XEvent e;
+    XNextEvent(dpy_, &e);
+    switch (e.type) {
+      case ClientMessage:
+        // The message names the new owner: one already followed is no news.
+        if (e.xclient.window == root_ && e.xclient.message_type == manager_ &&
+            static_cast<Atom>(e.xclient.data.l[1]) == selection_ &&
+            static_cast<::Window>(e.xclient.data.l[2]) != owner_) {
+          newManager = true;
+        }
+        break;
+      case PropertyNotify:
+        if (owner_ != None && e.xproperty.window == owner_ && e.xproperty.atom == settings_) newSettings = true;
+        break;
+      case DestroyNotify:
+        // Another manager may own the selection already.
+        if (owner_ != None && e.xdestroywindow.window == owner_) newManager = true;
+        break;
+      default: break;
+    }
   }
-  return doubleClick_ != before;
+  if (newManager) {
+    findManager();
+  } else if (newSettings) {
+    ErrorTrap trap(dpy_);
+    doubleClick_ = read();
+  }
 }
 
 }  // namespace platform

@@ -13,38 +13,50 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
+
 #include "core/desktop.h"
 
 namespace platform {
 
 class DesktopSettings {
  public:
-  // Reads the settings of the manager of `screen`, if one runs, and asks
-  // the X server, on `dpy`, for the events that tell of a change: a new
-  // manager (a MANAGER message on the root window), new settings (the
-  // property changed) and the manager's end (its window destroyed). Those
-  // events come to whoever reads `dpy`'s events, to be passed to handle().
-  // Holds nothing that the connection must free, so it may outlive it.
-  DesktopSettings(Display* dpy, int screen);
+  // Opens a connection of its own to `displayName`, reads the settings of the
+  // manager of `screen`, if one runs, and asks for the events that tell of a
+  // change: a new manager (a MANAGER message on the root window), new
+  // settings (the property changed) and the manager's end (its window
+  // destroyed). On its own connection, whatever another client sends about
+  // settings never queues among the game's input, and what it selects never
+  // changes what the game's connection selects. `ours` tells the game's own
+  // windows, which are never taken for a manager.
+  DesktopSettings(const char* displayName, int screen, std::function<bool(::Window)> ours);
+  ~DesktopSettings();
+  DesktopSettings(const DesktopSettings&) = delete;
+  DesktopSettings& operator=(const DesktopSettings&) = delete;
+
+  // The connection's descriptor, to wait on; -1 without a connection.
+  int fd() const;
+
+  // Takes every event that has come on the connection and acts on them
+  // once: a burst of changes costs one reading of the property.
+  void process();
 
   // The desktop's settings, or the X desktops' defaults (400 ms, 5 pixels)
   // where no manager runs or its property cannot be read.
   core::DoubleClick doubleClick() const { return doubleClick_; }
 
-  // Takes any event from the connection; true when it changed doubleClick().
-  bool handle(const XEvent& e);
-
  private:
   // Finds the manager, follows its window and reads its settings.
   void findManager();
-  core::DoubleClick read() const;
+  core::DoubleClick read();
 
-  Display* dpy_;
-  Window root_;
-  Atom selection_ = None;  // _XSETTINGS_S<screen>, owned by the manager
-  Atom settings_ = None;   // _XSETTINGS_SETTINGS, the property on its window
-  Atom manager_ = None;    // MANAGER, the message announcing a new owner
-  Window owner_ = None;
+  Display* dpy_ = nullptr;
+  ::Window root_ = None;
+  Atom selection_ = None;
+  Atom settings_ = None;
+  Atom manager_ = None;
+  ::Window owner_ = None;
+  std::function<bool(::Window)> ours_;
   core::DoubleClick doubleClick_;
 };
 

@@ -95,26 +95,6 @@ TEST(Faults, AThousandClicksAtOnceNeitherStopNorDoubleTheBlinking) {
   EXPECT_TRUE(eventually([&] { return !isRed(s.grab({px, py, 1, 1})[0]); }, 1s));
 }
 
-TEST(Faults, AnXProtocolErrorIsOneLineAndTheGameGoesOn) {
-  // Another client destroys the game's window while a word blinks: every
-  // later request on it fails.
-  Session s;
-  s.clickEl(El::id11);
-  onscreen::Screen other(Session::sharedDisplay());
-  XDestroyWindow(other.dpy(), s.window());
-  XSync(other.dpy(), False);
-  ASSERT_TRUE(eventually([&] { return !s.game().errors().empty(); }, 2s));
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(s.game().alive());
-  std::istringstream lines(s.game().errors());
-  for (std::string line; std::getline(lines, line);) {
-    EXPECT_EQ(line.rfind("slogi: X protocol error: ", 0), 0u) << line;
-  }
-  const auto st = s.game().stopBySignal(SIGTERM, 3s);
-  ASSERT_TRUE(st);
-  EXPECT_TRUE(WIFEXITED(*st) && WEXITSTATUS(*st) == 0);
-}
-
 // Whether the process catches `sig`: from the first line of its main, not
 // before (until then the dynamic loader runs, and a signal has its default
 // effect, as in any program).

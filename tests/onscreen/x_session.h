@@ -111,14 +111,15 @@ class Screen {
 // helpers below are client-area pixels.
 class Session {
  public:
-  // `density`: what the game is expected to lay its window out at; `args`:
-  // its command line.
-  explicit Session(core::Density density = {}, std::vector<std::string> args = {});
+  // `density`: what the game is expected to lay its window out at, or
+  // nullopt for whatever its window's width says; `args`: its command line.
+  explicit Session(std::optional<core::Density> density = core::Density{}, std::vector<std::string> args = {});
   // The display of the X server that every session of this process uses.
   static const std::string& sharedDisplay() { return shared()->display(); }
   Screen& screen() { return *screen_; }
   Game& game() { return *game_; }
   Window window() const { return window_; }
+  const core::Density& density() const { return density_; }
 
   void click(int x, int y) { screen_->click(ox_ + x, oy_ + y); }
   void clickEl(core::El e);

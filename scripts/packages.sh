@@ -29,3 +29,38 @@ PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev git)
 # session bus, so that a test sees the game start none.
 TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb xsettingsd appstream
                desktop-file-utils lintian groff-base mandoc man-db librsvg2-bin python3 xdotool dbus-x11)
+
+# What building and testing the Windows game needs: the MinGW-w64 compilers
+# (posix threads: GCC 12's win32 model has no std::thread or std::mutex),
+# nasm for libjpeg-turbo's SIMD code, dpkg-dev to unpack the Debian source
+# packages of the libraries it links statically, GoogleTest's sources, Wine
+# to run the tests and NSIS to build the installer.
+WINDOWS_PACKAGES=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix nasm googletest fonts-liberation2
+                  wine wine64 nsis)
+
+# Makes Debian's source packages reachable for `apt-get source` (a fresh
+# machine lists only binary ones): one deb-src entry per archive that the
+# binary packages come from, for this release, added once.
+ensure_deb_src() {
+  apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:' && return 0
+  local codename list=/etc/apt/sources.list.d/slogi-deb-src.sources
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  [ -n "$codename" ] || { echo "ensure_deb_src: no VERSION_CODENAME in /etc/os-release" >&2; return 1; }
+  echo "adding Debian's source packages for $codename: $list" >&2
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" tee "$list" >/dev/null <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  "${sudo[@]}" apt-get update -qq
+}

@@ -8,6 +8,15 @@ function(slogi_embed target)
   set(body "")
   set(deps "")
   set(args ${ARGN})
+  # Read-only data is .rodata in ELF and .rdata in PE/COFF, where the "$"
+  # suffix keeps each file's section apart until the linker merges them.
+  if(WIN32)
+    set(section_prefix ".rdata$")
+    set(section_flags "\"dr\"")
+  else()
+    set(section_prefix ".rodata.")
+    set(section_flags "\"a\"")
+  endif()
   list(LENGTH args n)
   math(EXPR last "${n} - 1")
   foreach(i RANGE 0 ${last} 2)
@@ -17,7 +26,7 @@ function(slogi_embed target)
     get_filename_component(file "${file}" ABSOLUTE)
     list(APPEND deps "${file}")
     string(APPEND body
-      "    .section .rodata.${symbol},\"a\"\n"
+      "    .section ${section_prefix}${symbol},${section_flags}\n"
       "    .balign 16\n"
       "    .global ${symbol}_begin\n"
       "    .global ${symbol}_end\n"
@@ -25,7 +34,11 @@ function(slogi_embed target)
       "    .incbin \"${file}\"\n"
       "${symbol}_end:\n")
   endforeach()
-  string(APPEND body "    .section .note.GNU-stack,\"\",@progbits\n")
+  # An ELF object without this note asks for an executable stack; PE/COFF
+  # has no such note, and its assembler rejects the section type.
+  if(NOT WIN32)
+    string(APPEND body "    .section .note.GNU-stack,\"\",@progbits\n")
+  endif()
   file(CONFIGURE OUTPUT "${src}" CONTENT "${body}")
   add_library(${target} OBJECT "${src}")
   set_source_files_properties("${src}" PROPERTIES OBJECT_DEPENDS "${deps}")

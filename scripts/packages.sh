@@ -42,7 +42,7 @@ WINDOWS_PACKAGES=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix nasm googletest
 # machine lists only binary ones): one deb-src entry per archive that the
 # binary packages come from, for this release, added once.
 ensure_deb_src() {
-  apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:' && return 0
+  [ -n "$(apt-cache showsrc libsdl2 2>/dev/null)" ] && return 0
   local codename list=/etc/apt/sources.list.d/slogi-deb-src.sources
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   [ -n "$codename" ] || { echo "ensure_deb_src: no VERSION_CODENAME in /etc/os-release" >&2; return 1; }

@@ -126,7 +126,7 @@ Shell::~Shell() {
   if (videoStarted_) SDL_Quit();
 }
 
-std::string Shell::open() {
+base::Result<void> Shell::open() {
   // The board is a static picture: SDL's GPU-backed window surface only
   // costs start-up time and memory, the X server's shared memory does not.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -143,12 +143,16 @@ std::string Shell::open() {
   {
     const UnsetOnlyWhile compose("XCOMPOSEFILE", "/dev/null", options_.skipComposeTable);
     const UnsetOnlyWhile bus("DBUS_SESSION_BUS_ADDRESS", sessionBus(), options_.noBusLaunch);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot connect to an X display: ") + SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      return base::Failure{std::string("cannot connect to an X display: ") + SDL_GetError()};
+    }
     videoStarted_ = true;
     // Without a display SDL falls back to drivers that show nothing and
     // would leave the game waiting for clicks that can never come.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::strcmp(driver, "x11") != 0) return "cannot connect to an X display: no X video driver";
+    if (!driver || std::strcmp(driver, "x11") != 0) {
+      return base::Failure{"cannot connect to an X display: no X video driver"};
+    }
     // The game takes clicks and two keys, never text.
     SDL_StopTextInput();
     // Made at 96 dpi, the usual density; non-resizable, SDL fixes its size
@@ -157,12 +161,12 @@ std::string Shell::open() {
     const int w = options_.windowAtFinalSize ? usual.w : 1;
     const int h = options_.windowAtFinalSize ? usual.h : 1;
     window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
-    if (!window_) return std::string("cannot create the game's window: ") + SDL_GetError();
+    if (!window_) return base::Failure{std::string("cannot create the game's window: ") + SDL_GetError()};
   }
   SDL_SysWMinfo wm;
   SDL_VERSION(&wm.version);
   if (!SDL_GetWindowWMInfo(window_, &wm) || wm.subsystem != SDL_SYSWM_X11) {
-    return "cannot reach the game's window on the X display";
+    return base::Failure{"cannot reach the game's window on the X display"};
   }
   display_ = wm.info.x11.display;
   xwindow_ = wm.info.x11.window;
@@ -244,7 +248,7 @@ void Shell::setIcon() {
 
 void Shell::present(Form1& form, Painter& painter) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface) painter.paint(surface, form);
+  if (surface) painter.paint(surface, form.drawList());
   if (!surface || SDL_UpdateWindowSurface(window_) != 0) {
     std::fprintf(stderr, "slogi: cannot draw in the window: %s\n", SDL_GetError());
     failed_ = true;
@@ -284,7 +288,7 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym), now);
+      if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym));
       break;
     default: break;
   }

@@ -1,5 +1,5 @@
-// The run-time state of the 33 elements and the only four operations through
-// which anything changes it.
+// The run-time state of the 33 elements: the only four operations through
+// which the handlers change it, and the beat of a running timer.
 #pragma once
 
 #include <array>

@@ -9,12 +9,16 @@ namespace {
 // The whole words, stored as texts of their own: word W's at wordSlot(W).
 constexpr PerWord<std::string_view> kWholeWords{"ШИЛО", "ЛОБЗИК", "ПИЛОЧКА", "СВЕРЛО", "НАДФИЛЬ", "ПАССАТИЖИ", "ДРЕЛЬ"};
 
-constexpr const LayoutRow* find(Kind kind, int word, int syllable = 0) {
-  for (const LayoutRow& r : kLayout) {
-    if (r.kind == kind && r.word == word && r.syllable == syllable) return &r;
+// The row of that kind, word and syllable; kLayout.size() where none is.
+constexpr std::size_t find(Kind kind, int word, int syllable = 0) {
+  std::size_t i = 0;
+  while (i < kLayout.size() &&
+         !(kLayout[i].kind == kind && kLayout[i].word == word && kLayout[i].syllable == syllable)) {
+    ++i;
   }
-  return nullptr;
+  return i;
 }
+constexpr bool has(Kind kind, int word, int syllable) { return find(kind, word, syllable) < kLayout.size(); }
 
 constexpr std::size_t kSyllableCount = [] {
   std::size_t n = 0;
@@ -28,7 +32,10 @@ constexpr std::array<Syllable, kSyllableCount> kSyllables = [] {
   std::array<Syllable, kSyllableCount> out{};
   std::size_t n = 0;
   for (int w = 1; w <= kWordCount; ++w) {
-    for (int s = 1; const LayoutRow* r = find(Kind::Label, w, s); ++s) out[n++] = {r->el, r->text};
+    for (int s = 1; has(Kind::Label, w, s); ++s) {
+      const LayoutRow& r = kLayout[find(Kind::Label, w, s)];
+      out[n++] = {r.el, r.text};
+    }
   }
   return out;
 }();
@@ -38,14 +45,14 @@ constexpr PerWord<WordEntry> rows() {
   std::size_t first = 0;
   for (int w = 1; w <= kWordCount; ++w) {
     std::size_t count = 0;
-    while (first + count < kSyllables.size() && find(Kind::Label, w, static_cast<int>(count) + 1)) ++count;
+    while (has(Kind::Label, w, static_cast<int>(count) + 1)) ++count;
     const std::span<const Syllable> syllables(kSyllables.data() + first, count);
     out[wordSlot(w)] = {w,
                         kWholeWords[wordSlot(w)],
                         syllables,
                         syllables.front().label,
-                        find(Kind::PictureBox, w)->el,
-                        find(Kind::Timer, w)->el};
+                        kLayout[find(Kind::PictureBox, w)].el,
+                        kLayout[find(Kind::Timer, w)].el};
     first += count;
   }
   return out;

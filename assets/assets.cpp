@@ -23,9 +23,13 @@ Bytes span(const unsigned char* begin, const unsigned char* end) {
 
 #define SLOGI_BYTES(name) span(name##_begin, name##_end)
 
-const std::array<decode::StoredPicture, 8>& pictures() {
-  static const std::array<decode::StoredPicture, 8> kPictures{{
-      {"Form1.jpg", SLOGI_BYTES(slogi_Form1)},
+const File& sky() {
+  static const File kSky{"Form1.jpg", SLOGI_BYTES(slogi_Form1)};
+  return kSky;
+}
+
+const std::array<File, core::kWordCount>& photographs() {
+  static const std::array<File, core::kWordCount> kPhotographs{{
       {"Img1.jpg", SLOGI_BYTES(slogi_Img1)},
       {"Img2.jpg", SLOGI_BYTES(slogi_Img2)},
       {"Img3.jpg", SLOGI_BYTES(slogi_Img3)},
@@ -34,7 +38,7 @@ const std::array<decode::StoredPicture, 8>& pictures() {
       {"Img6.jpg", SLOGI_BYTES(slogi_Img6)},
       {"Img7.jpg", SLOGI_BYTES(slogi_Img7)},
   }};
-  return kPictures;
+  return kPhotographs;
 }
 
 Bytes font() { return SLOGI_BYTES(slogi_font); }

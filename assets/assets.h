@@ -3,15 +3,24 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
-#include "decode/pictures.h"
+#include "core/layout.h"
 
 namespace assets {
 
 using Bytes = std::span<const unsigned char>;
 
-// The sky first, then the photographs of words 1 to 7.
-const std::array<decode::StoredPicture, 8>& pictures();
+struct File {
+  std::string_view name;  // the asset it was built from, for messages
+  Bytes bytes;
+};
+
+// Which picture is the sky and which the photograph of each word is said here
+// and nowhere else.
+const File& sky();  // Form1.jpg
+// Img1.jpg ... Img7.jpg: word W's is at core::wordSlot(W).
+const std::array<File, core::kWordCount>& photographs();
 
 Bytes font();  // Liberation Sans Regular: Arial's advance widths
 Bytes icon();  // app.ico

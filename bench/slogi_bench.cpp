@@ -21,6 +21,7 @@
 #include "assets/assets.h"
 #include "decode/pictures.h"
 #include "ink.h"
+#include "platform/board_pictures.h"
 #include "x_session.h"
 
 namespace {
@@ -64,15 +65,6 @@ double cpuNs(pid_t pid) {
   return total;
 }
 
-long statusKb(pid_t pid, const char* field) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size() + 1));
-  }
-  return -1;
-}
-
 struct Bench {
   Xvfb x;
   Screen screen{x.display()};
@@ -113,8 +105,8 @@ struct Bench {
   // feh showing the sky: its first frame, from fork to two far-apart pixels
   // of the picture on the screen.
   double fehOnce() {
-    static const decode::DecodeResult sky = decode::decodeJpeg(assets::pictures()[0].bytes);
-    const auto& p = sky.picture;
+    static const base::Result<decode::DecodedPicture> sky = decode::decodeJpeg(assets::sky().bytes);
+    const decode::DecodedPicture& p = *sky;
     auto expect = [&](int px, int py) {
       const auto [r, g, b] = p.rgbAt(px, py);
       return Color{r, g, b};
@@ -165,14 +157,13 @@ struct Bench {
     return v;
   }
 
-  // Decoding the eight built-in pictures in the game's own code.
+  // Decoding the eight built-in pictures as the game does at start-up: the
+  // sky in the window's layout, the photographs as RGB, with one decoder.
   double decodeOurs() {
     std::vector<double> runs;
     for (int i = 0; i < 30; ++i) {
       const auto t0 = Clock::now();
-      for (const auto& pic : assets::pictures()) {
-        if (!decode::decodeJpeg(pic.bytes).ok()) return -1;
-      }
+      if (!platform::decodeBoardPictures(decode::Layout::BGRX).ok()) return -1;
       runs.push_back(ms(Clock::now() - t0));
     }
     return median(runs);
@@ -251,7 +242,7 @@ struct Bench {
       screen.move(kOx + 300, kOy + 520);
       std::this_thread::sleep_for(600ms);  // past the double-click time
     }
-    const double peak = static_cast<double>(statusKb(pid, "VmHWM")) / 1024.0;
+    const double peak = static_cast<double>(g->statusKb("VmHWM")) / 1024.0;
     stop(g);
     return {peak, idle, blink};
   }
@@ -261,28 +252,19 @@ struct Bench {
   };
   Blink blink() {
     auto g = start();
-    // The darkest pixel of "ШИ": the middle of a stroke.
     const core::PixelRect shi = core::inClient(El::id11);
-    int px = -1;
-    int py = -1;
-    int darkest = 3 * 256;
-    for (int y = shi.y; y < shi.y + shi.h; ++y) {
-      for (int cx = shi.x; cx < shi.x + shi.w; ++cx) {
-        const Color c = at(cx, y);
-        if (c.r + c.g + c.b < darkest) {
-          darkest = c.r + c.g + c.b;
-          px = cx;
-          py = y;
-        }
-      }
-    }
+    const auto [px, py] = screen.strokeIn({kOx + shi.x, kOy + shi.y, shi.w, shi.h});
     Blink b;
+    if (px < 0) {
+      stop(g);
+      return b;
+    }
     screen.move(kOx + shi.x + shi.w / 2, kOy + shi.y + shi.h / 2);
     screen.press();
     screen.release();
     const auto t0 = Clock::now();
     auto state = [&] {
-      const Color c = at(px, py);
+      const Color c = screen.pixel(px, py);
       if (testing_support::isRed(c)) return 'r';
       if (testing_support::isDark(c)) return 'k';
       return 'p';  // the photograph

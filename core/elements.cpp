@@ -34,9 +34,22 @@ void Elements::setTextColor(El e, Color color) {
   damaged_ = damaged_ || s.visible;
 }
 
-void Elements::setTimerEnabled(El e, bool enabled) {
+void Elements::setTimerEnabled(El e, bool enabled, Millis now) {
   assert(layoutOf(e).kind == Kind::Timer);
-  state_[index(e)].enabled = enabled;
+  std::optional<Millis>& next = state_[index(e)].nextTick;
+  if (!enabled) {
+    next.reset();
+  } else if (!next) {
+    next = now + kTimerIntervalMs;
+  }
+}
+
+void Elements::tickDelivered(El e, Millis now) {
+  std::optional<Millis>& next = state_[index(e)].nextTick;
+  assert(next && *next <= now);
+  constexpr Millis period = kTimerIntervalMs;
+  *next += period;
+  if (*next <= now) *next += ((now - *next) / period + 1) * period;
 }
 
 }  // namespace core

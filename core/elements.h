@@ -1,9 +1,10 @@
-// The run-time state of the 33 elements and the only four operations through
-// which anything changes it.
+// The run-time state of the 33 elements: the only four operations through
+// which the handlers change it, and the beat of a running timer.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,18 +12,8 @@
 
 namespace core {
 
-struct Color {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend constexpr bool operator==(const Color&, const Color&) = default;
-};
-inline constexpr Color kBlack{0, 0, 0};
-inline constexpr Color kRed{255, 0, 0};
-inline constexpr Color kTeal{0, 128, 128};
-// Stands in for the system colour of the active window's border, which shows
-// only where the sky picture does not reach.
-inline constexpr Color kWindowBackground{180, 180, 180};
+// Milliseconds on the clock the caller runs the timers by.
+using Millis = std::int64_t;
 
 class Elements {
  public:
@@ -33,12 +24,21 @@ class Elements {
   bool visible(El e) const { return state_[index(e)].visible; }
   const std::string& text(El e) const { return state_[index(e)].text; }
   Color textColor(El e) const { return state_[index(e)].color; }
-  bool timerEnabled(El e) const { return state_[index(e)].enabled; }
+  bool timerEnabled(El e) const { return nextTick(e).has_value(); }
+  // When a running timer next ticks; nothing while it is stopped.
+  std::optional<Millis> nextTick(El e) const { return state_[index(e)].nextTick; }
 
   void setVisible(El e, bool visible);
   void setText(El e, std::string_view text);
   void setTextColor(El e, Color color);
-  void setTimerEnabled(El e, bool enabled);
+  // Started at `now`, a stopped timer first ticks one interval later; a
+  // running one keeps its beat.
+  void setTimerEnabled(El e, bool enabled, Millis now);
+
+  // A running timer's tick, due at or before `now`, has been delivered: the
+  // next one is due on its beat after `now`. A timer that fell behind by
+  // several intervals so ticks once and then keeps its original beat.
+  void tickDelivered(El e, Millis now);
 
   // Whether anything visible changed since the last clearDamaged().
   bool damaged() const { return damaged_; }
@@ -47,9 +47,9 @@ class Elements {
  private:
   struct State {
     bool visible = true;
-    bool enabled = false;
     Color color = kBlack;
     std::string text;
+    std::optional<Millis> nextTick;  // timers only: running exactly while set
   };
   std::array<State, kElementCount> state_;
   bool damaged_ = false;

@@ -5,12 +5,6 @@
 
 namespace core {
 
-namespace {
-
-constexpr std::size_t slot(const WordEntry& row) { return static_cast<std::size_t>(row.number - 1); }
-
-}  // namespace
-
 Form1::Form1(Density density) : density_(density) {}
 
 void Form1::Form_Load() {
@@ -23,10 +17,11 @@ void Form1::Form_Load() {
 
 void Form1::Command1_Click() {
   ended_ = true;
-  deadline_.fill(std::nullopt);
+  // The end of the program stops every timer: no tick comes after it.
+  for (const WordEntry& row : kWords) elements_.setTimerEnabled(row.blinkTimer, false, 0);
 }
 
-void Form1::click(El e) {
+void Form1::click(El e, Millis now) {
   if (e == El::Command1) {
     Command1_Click();
     return;
@@ -35,7 +30,7 @@ void Form1::click(El e) {
   // do: the same work on their word's row.
   const WordEntry* row = wordOf(e);
   if (!row) return;
-  if (e == row->starterLabel) starterClick(elements_, shared_, *row);
+  if (e == row->starterLabel) starterClick(elements_, shared_, *row, now);
   if (e == row->pictureBox) pictureClick(elements_, *row);
 }
 
@@ -117,11 +112,10 @@ void Form1::mouseRelease(int x, int y, MouseButton button, Millis now) {
   // also keeps a photograph that appeared between them from passing the
   // click on to the syllable it now covers.
   if (!target || hitTest(x, y) != target) return;
-  click(*target);
-  syncTimers(now);
+  click(*target, now);
 }
 
-void Form1::keyPress(Key key, Millis) {
+void Form1::keyPress(Key key) {
   if (ended_) return;
   // Command1 holds the focus from start to end, so these always reach it.
   if (key == Key::Space || key == Key::Enter || key == Key::KeypadEnter) Command1_Click();
@@ -131,64 +125,61 @@ void Form1::closeRequested() { Command1_Click(); }
 
 // --- timers ---------------------------------------------------------------
 
-void Form1::syncTimers(Millis now) {
-  for (const WordEntry& row : kWords) {
-    std::optional<Millis>& d = deadline_[slot(row)];
-    if (!elements_.timerEnabled(row.blinkTimer)) {
-      d.reset();
-    } else if (!d) {
-      // A timer that already runs keeps its beat.
-      d = now + kTimerIntervalMs;
-    }
-  }
-}
-
 std::optional<Millis> Form1::nextDeadline() const {
   std::optional<Millis> next;
-  for (const auto& d : deadline_) {
-    if (d && (!next || *d < *next)) next = d;
+  for (const WordEntry& row : kWords) {
+    const std::optional<Millis> t = elements_.nextTick(row.blinkTimer);
+    if (t && (!next || *t < *next)) next = t;
   }
   return next;
 }
 
 std::optional<El> Form1::deliverDueTick(Millis now) {
   if (ended_) return std::nullopt;
-  std::size_t due = deadline_.size();
-  for (std::size_t i = 0; i < deadline_.size(); ++i) {
-    if (deadline_[i] && *deadline_[i] <= now && (due == deadline_.size() || *deadline_[i] < *deadline_[due])) {
-      due = i;
+  // The earliest due; of several due at once, the first in word order.
+  const WordEntry* due = nullptr;
+  Millis dueAt = 0;
+  for (const WordEntry& row : kWords) {
+    const std::optional<Millis> t = elements_.nextTick(row.blinkTimer);
+    if (t && *t <= now && (!due || *t < dueAt)) {
+      due = &row;
+      dueAt = *t;
     }
   }
-  if (due == deadline_.size()) return std::nullopt;
-  constexpr Millis period = kTimerIntervalMs;
-  Millis next = *deadline_[due] + period;
-  if (next <= now) next += ((now - next) / period + 1) * period;
-  deadline_[due] = next;
+  if (!due) return std::nullopt;
+  elements_.tickDelivered(due->blinkTimer, now);
   // Timer1_Timer ... Timer7_Timer: one tick of the word's row.
-  tick(elements_, shared_, kWords[due]);
-  syncTimers(now);
-  return kWords[due].blinkTimer;
+  tick(elements_, shared_, *due, now);
+  return due->blinkTimer;
 }
 
 // --- painting -------------------------------------------------------------
 
-std::vector<DrawItem> Form1::drawList() const {
-  std::vector<DrawItem> items;
-  items.reserve(kElementCount + 2);
-  items.push_back({DrawItem::What::BackgroundColor, El::Command1, client()});
-  items.push_back({DrawItem::What::BackgroundPicture, El::Command1, client()});
+DrawList Form1::drawList() const {
+  DrawList list;
+  list.client = client();
+  list.items.reserve(kElementCount + 2);
+  list.items.push_back({.what = DrawItem::What::WindowColor, .rect = client()});
+  list.items.push_back({.what = DrawItem::What::Sky, .rect = client()});
   for (auto it = kLayout.rbegin(); it != kLayout.rend(); ++it) {
     const LayoutRow& s = *it;
-    if (s.kind == Kind::Label) {
-      if (elements_.visible(s.el) && !elements_.text(s.el).empty()) {
-        items.push_back({DrawItem::What::Label, s.el, density_.pixels(s.rect)});
-      }
-    } else if (s.kind == Kind::PictureBox) {
-      if (elements_.visible(s.el)) items.push_back({DrawItem::What::PictureBox, s.el, density_.pixels(s.rect)});
+    if ((s.kind != Kind::Label && s.kind != Kind::PictureBox) || !elements_.visible(s.el)) continue;
+    const PixelRect rect = density_.pixels(s.rect);
+    if (s.kind == Kind::PictureBox) {
+      list.items.push_back(
+          {.what = DrawItem::What::Photograph, .rect = rect, .el = s.el, .photograph = wordSlot(s.word)});
+    } else if (!elements_.text(s.el).empty()) {
+      list.items.push_back({.what = DrawItem::What::Label,
+                            .rect = rect,
+                            .el = s.el,
+                            .text = elements_.text(s.el),
+                            .color = elements_.textColor(s.el)});
     }
   }
-  items.push_back({DrawItem::What::Button, El::Command1, pixelRect(El::Command1)});
-  return items;
+  list.items.push_back(
+      {.what = DrawItem::What::Button, .rect = pixelRect(El::Command1), .el = El::Command1, .look = buttonLook()});
+  for (const WordEntry& row : kWords) list.spent[wordSlot(row.number)] = cleared(elements_, row);
+  return list;
 }
 
 ButtonLook Form1::buttonLook() const { return {buttonPressedLook_}; }

@@ -1,39 +1,22 @@
 // The game window Form1 without any toolkit: it owns the elements and the
-// shared count, routes clicks and keys to the handlers, keeps the timers'
-// deadlines and says what to paint. The SDL shell feeds it events and a clock.
+// shared count, routes clicks and keys to the handlers, delivers the timers'
+// ticks and says what to paint. The SDL shell feeds it events and a clock.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "core/desktop.h"
+#include "core/draw_list.h"
 #include "core/elements.h"
 #include "core/layout.h"
 #include "core/reveal.h"
 
 namespace core {
 
-using Millis = std::int64_t;
-
 enum class Key : std::uint8_t { Space, Enter, KeypadEnter, Tab, Escape, Other };
 
 enum class MouseButton : std::uint8_t { Primary, Other };
-
-// One layer of a frame, in painting order.
-struct DrawItem {
-  enum class What : std::uint8_t { BackgroundColor, BackgroundPicture, Label, PictureBox, Button };
-  What what;
-  El el;  // for Label and PictureBox; Command1 for Button
-  PixelRect rect;
-};
-
-// The exit button holds the keyboard focus from start to end, so its focus
-// mark always shows; only the pressed look changes.
-struct ButtonLook {
-  bool pressed = false;
-};
 
 class Form1 {
  public:
@@ -48,16 +31,15 @@ class Form1 {
   void mouseMove(int x, int y);
   void mousePress(int x, int y, MouseButton button, Millis now);
   void mouseRelease(int x, int y, MouseButton button, Millis now);
-  void keyPress(Key key, Millis now);
+  void keyPress(Key key);
   void closeRequested();
 
   // The desktop's double-click time and distance; they may change at any
   // time, and the next press is judged by the new ones.
   void setDoubleClick(DoubleClick settings) { doubleClick_ = settings; }
-  DoubleClick doubleClick() const { return doubleClick_; }
 
-  // Timers. Deadlines live on the GUI thread's clock; the event loop sleeps
-  // until nextDeadline() or the next input, whichever comes first.
+  // Timers. Their ticks fall due on the GUI thread's clock; the event loop
+  // sleeps until nextDeadline() or the next input, whichever comes first.
   std::optional<Millis> nextDeadline() const;
   // Delivers the earliest tick that is due at `now`, if any, and returns
   // the timer that ticked. Ticks due at the same moment go by word number, Timer1
@@ -70,7 +52,7 @@ class Form1 {
   // What receives a press at this point: nullopt is the window itself.
   std::optional<El> hitTest(int x, int y) const;
 
-  std::vector<DrawItem> drawList() const;
+  DrawList drawList() const;
   ButtonLook buttonLook() const;
   // Whether the window needs painting since the last markPainted().
   bool needsPaint() const { return elements_.damaged() || lookChanged_; }
@@ -82,16 +64,13 @@ class Form1 {
   PixelRect client() const { return density_.client(); }
   PixelRect pixelRect(El e) const { return density_.pixels(layoutOf(e).rect); }
 
+ private:
   // The exit button's click handler: ends the program at once.
   void Command1_Click();
-
- private:
-  // A click that reached `e`. The seven words' starter syllables and picture
-  // boxes share one path through the word table; every other element has no
-  // handler and swallows the click.
-  void click(El e);
-  // Brings the deadlines in line with the timers' enabled flags after a handler.
-  void syncTimers(Millis now);
+  // A click that reached `e` at `now`. The seven words' starter syllables and
+  // picture boxes share one path through the word table; every other element
+  // has no handler and swallows the click.
+  void click(El e, Millis now);
   bool overButton(int x, int y) const;
   void setButtonLook(bool pressed);
   // Whether a primary press here and now is the second press of a
@@ -101,8 +80,6 @@ class Form1 {
   Density density_;
   Elements elements_;
   SharedCount shared_;
-  // Indexed by word number - 1.
-  std::array<std::optional<Millis>, kWordCount> deadline_{};
   bool ended_ = false;
 
   bool buttonCaptured_ = false;  // the primary button went down on Command1

@@ -32,8 +32,11 @@ struct TwipRect {
   int top = 0;
   int width = 0;
   int height = 0;
+  friend constexpr bool operator==(const TwipRect&, const TwipRect&) = default;
 };
 
+// The word and syllable numbers here are the only statement of which element
+// belongs to which word: the word catalogue is built from them.
 struct LayoutRow {
   El el;
   std::string_view name;
@@ -44,6 +47,19 @@ struct LayoutRow {
   std::string_view text;  // labels only
 };
 
+struct Color {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kRed{255, 0, 0};
+inline constexpr Color kTeal{0, 128, 128};
+// Stands in for the system colour of the active window's border, which shows
+// only where the sky picture does not reach.
+inline constexpr Color kWindowBackground{180, 180, 180};
+
 inline constexpr int kClientWidthTwips = 12240;
 inline constexpr int kClientHeightTwips = 8850;
 inline constexpr int kTimerIntervalMs = 300;
@@ -53,6 +69,12 @@ inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kReferenceTwipsPerPixel = 15;
 // Labels are 36 pt: 720 twips of em.
 inline constexpr int kLabelEmTwips = 720;
+
+// Words are numbered 1 to kWordCount, as the elements' names have them; an
+// array with one entry a word holds word W's at wordSlot(W).
+constexpr std::size_t wordSlot(int word) { return static_cast<std::size_t>(word - 1); }
+template <typename T>
+using PerWord = std::array<T, kWordCount>;
 
 // clang-format off
 inline constexpr std::array<LayoutRow, kElementCount> kLayout{{

@@ -2,16 +2,16 @@
 
 namespace core {
 
-void starterClick(Elements& board, SharedCount& shared, const WordEntry& row) {
+void starterClick(Elements& board, SharedCount& shared, const WordEntry& row, Millis now) {
   shared.phase = 1;
   shared.counter = 1;
-  board.setTimerEnabled(row.blinkTimer, true);
+  board.setTimerEnabled(row.blinkTimer, true, now);
 }
 
-void tick(Elements& board, SharedCount& shared, const WordEntry& row) {
+void tick(Elements& board, SharedCount& shared, const WordEntry& row, Millis now) {
   shared.counter += 1;
   if (shared.counter == kRevealCount) {
-    board.setTimerEnabled(row.blinkTimer, false);
+    board.setTimerEnabled(row.blinkTimer, false, now);
     board.setVisible(row.pictureBox, true);
     board.setText(El::tree, row.wholeWord);
     return;

@@ -19,8 +19,10 @@ struct SharedCount {
 
 inline constexpr std::int64_t kRevealCount = 11;
 
-void starterClick(Elements& board, SharedCount& shared, const WordEntry& row);
-void tick(Elements& board, SharedCount& shared, const WordEntry& row);
+// `now` is when the handler runs, on the timers' clock: a timer started then
+// first ticks one interval later.
+void starterClick(Elements& board, SharedCount& shared, const WordEntry& row, Millis now);
+void tick(Elements& board, SharedCount& shared, const WordEntry& row, Millis now);
 void pictureClick(Elements& board, const WordEntry& row);
 
 // A cleared word's syllables never come back, so it can never be found again

@@ -6,38 +6,83 @@ namespace core {
 
 namespace {
 
-// A syllable's text is the one its label carries on the board.
-constexpr Syllable syl(El e) { return {e, layoutOf(e).text}; }
+// The whole words, stored as texts of their own: word W's at wordSlot(W).
+constexpr PerWord<std::string_view> kWholeWords{"ШИЛО", "ЛОБЗИК", "ПИЛОЧКА", "СВЕРЛО", "НАДФИЛЬ", "ПАССАТИЖИ", "ДРЕЛЬ"};
 
-constexpr std::array<Syllable, 2> kWord1{syl(El::id11), syl(El::id12)};
-constexpr std::array<Syllable, 2> kWord2{syl(El::id21), syl(El::id22)};
-constexpr std::array<Syllable, 3> kWord3{syl(El::id31), syl(El::id32), syl(El::id33)};
-constexpr std::array<Syllable, 2> kWord4{syl(El::id41), syl(El::id42)};
-constexpr std::array<Syllable, 2> kWord5{syl(El::id51), syl(El::id52)};
-constexpr std::array<Syllable, 4> kWord6{syl(El::id61), syl(El::id62), syl(El::id63), syl(El::id64)};
-constexpr std::array<Syllable, 2> kWord7{syl(El::id71), syl(El::id72)};
+// The row of that kind, word and syllable; kLayout.size() where none is.
+constexpr std::size_t find(Kind kind, int word, int syllable = 0) {
+  std::size_t i = 0;
+  while (i < kLayout.size() &&
+         !(kLayout[i].kind == kind && kLayout[i].word == word && kLayout[i].syllable == syllable)) {
+    ++i;
+  }
+  return i;
+}
+constexpr bool has(Kind kind, int word, int syllable) { return find(kind, word, syllable) < kLayout.size(); }
 
-template <std::size_t N>
-constexpr WordEntry row(int number, std::string_view whole, const std::array<Syllable, N>& syllables, El picture,
-                        El timer) {
-  return {number, whole, syllables, syllables.front().label, picture, timer};
+constexpr std::size_t kSyllableCount = [] {
+  std::size_t n = 0;
+  for (const LayoutRow& r : kLayout) n += r.syllable > 0;
+  return n;
+}();
+
+// Every syllable label, word by word, each word's in reading order: the
+// storage that the rows' syllable lists are views of.
+constexpr std::array<Syllable, kSyllableCount> kSyllables = [] {
+  std::array<Syllable, kSyllableCount> out{};
+  std::size_t n = 0;
+  for (int w = 1; w <= kWordCount; ++w) {
+    for (int s = 1; has(Kind::Label, w, s); ++s) {
+      const LayoutRow& r = kLayout[find(Kind::Label, w, s)];
+      out[n++] = {r.el, r.text};
+    }
+  }
+  return out;
+}();
+
+constexpr PerWord<WordEntry> rows() {
+  PerWord<WordEntry> out{};
+  std::size_t first = 0;
+  for (int w = 1; w <= kWordCount; ++w) {
+    std::size_t count = 0;
+    while (has(Kind::Label, w, static_cast<int>(count) + 1)) ++count;
+    const std::span<const Syllable> syllables(kSyllables.data() + first, count);
+    out[wordSlot(w)] = {w,
+                        kWholeWords[wordSlot(w)],
+                        syllables,
+                        syllables.front().label,
+                        kLayout[find(Kind::PictureBox, w)].el,
+                        kLayout[find(Kind::Timer, w)].el};
+    first += count;
+  }
+  return out;
+}
+
+// The catalogue's invariants, checked as the program is built.
+constexpr bool holdsTogether(const PerWord<WordEntry>& words) {
+  std::size_t syllables = 0;
+  for (const WordEntry& row : words) {
+    // The syllables, read in order, spell the whole word.
+    std::string_view rest = row.wholeWord;
+    for (const Syllable& s : row.syllables) {
+      if (!rest.starts_with(s.text)) return false;
+      rest.remove_prefix(s.text.size());
+    }
+    if (!rest.empty() || row.syllables.size() < 2) return false;
+    syllables += row.syllables.size();
+  }
+  // Every syllable label belongs to a word.
+  return syllables == kSyllableCount;
 }
 
 }  // namespace
 
-const std::array<WordEntry, kWordCount> kWords{{
-    row(1, "ШИЛО", kWord1, El::Img1, El::Timer1),
-    row(2, "ЛОБЗИК", kWord2, El::Img2, El::Timer2),
-    row(3, "ПИЛОЧКА", kWord3, El::Img3, El::Timer3),
-    row(4, "СВЕРЛО", kWord4, El::Img4, El::Timer4),
-    row(5, "НАДФИЛЬ", kWord5, El::Img5, El::Timer5),
-    row(6, "ПАССАТИЖИ", kWord6, El::Img6, El::Timer6),
-    row(7, "ДРЕЛЬ", kWord7, El::Img7, El::Timer7),
-}};
+constexpr PerWord<WordEntry> kWords = rows();
+static_assert(holdsTogether(kWords), "every word's syllables spell it, and every syllable is in a word");
 
 const WordEntry& word(int number) {
   assert(number >= 1 && number <= kWordCount);
-  return kWords[static_cast<std::size_t>(number - 1)];
+  return kWords[wordSlot(number)];
 }
 
 const WordEntry* wordOf(El e) {

@@ -23,8 +23,9 @@ struct WordEntry {
   El blinkTimer;
 };
 
-// Rows ordered by number: word W is kWords[W - 1].
-extern const std::array<WordEntry, kWordCount> kWords;
+// Rows ordered by number: word W is kWords[wordSlot(W)]. Everything but the
+// whole words comes from the layout table's word and syllable numbers.
+extern const PerWord<WordEntry> kWords;
 
 const WordEntry& word(int number);
 

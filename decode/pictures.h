@@ -1,13 +1,15 @@
-// Decoding of the built-in JPEG pictures, once, at start-up.
+// Decoding of JPEG pictures held in memory, all up front.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/failure.h"
 
 namespace decode {
 
@@ -18,57 +20,50 @@ enum class Layout : std::uint8_t { RGB, BGRX };
 
 constexpr int bytesPerPixel(Layout l) { return l == Layout::RGB ? 3 : 4; }
 
-// A byte that a vector leaves as it is when it grows: the decoder writes every
-// pixel, so zero-filling megabytes first would only cost time.
-struct Byte {
-  std::uint8_t v;
-  Byte() {}  // NOLINT: deliberately leaves v as it is
-  Byte(std::uint8_t x) : v(x) {}
-  friend bool operator==(Byte a, Byte b) { return a.v == b.v; }
-};
-
 // Width and height from the frame header; 8-bit samples row by row, laid out
 // as `layout` says.
-struct DecodedPicture {
-  int width = 0;
-  int height = 0;
-  Layout layout = Layout::RGB;
-  std::vector<Byte> pixels;
+class DecodedPicture {
+ public:
+  DecodedPicture() = default;
+  // Room for width x height pixels, left unset: whoever makes the picture
+  // writes every pixel, so zero-filling megabytes first would only cost time.
+  DecodedPicture(int width, int height, Layout layout);
 
-  int pitch() const { return width * bytesPerPixel(layout); }
-  std::uint8_t* data() { return &pixels.data()->v; }
-  const std::uint8_t* data() const { return &pixels.data()->v; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Layout layout() const { return layout_; }
+  int pitch() const { return width_ * bytesPerPixel(layout_); }
+
+  std::span<std::uint8_t> bytes() { return {pixels_.get(), size()}; }
+  std::span<const std::uint8_t> bytes() const { return {pixels_.get(), size()}; }
+  std::uint8_t* data() { return pixels_.get(); }
+  const std::uint8_t* data() const { return pixels_.get(); }
   // Red, green and blue of one pixel.
   std::array<std::uint8_t, 3> rgbAt(int x, int y) const;
-};
 
-struct DecodeResult {
-  DecodedPicture picture;
-  std::string error;  // empty on success
-  bool ok() const { return error.empty(); }
+ private:
+  std::size_t size() const { return static_cast<std::size_t>(pitch()) * static_cast<std::size_t>(height_); }
+
+  int width_ = 0;
+  int height_ = 0;
+  Layout layout_ = Layout::RGB;
+  std::unique_ptr<std::uint8_t[]> pixels_;
 };
 
 // Baseline or progressive, any chroma sampling, with or without restart
 // intervals. Metadata segments (Exif and its thumbnail, XMP, comments, ICC
 // profiles) are skipped: no colour profile or orientation is applied.
-DecodeResult decodeJpeg(std::span<const unsigned char> bytes, Layout layout = Layout::RGB);
+base::Result<DecodedPicture> decodeJpeg(std::span<const unsigned char> bytes, Layout layout = Layout::RGB);
 
-// One JPEG file built into the program.
-struct StoredPicture {
-  std::string_view file;  // the asset it was built from, for messages
+// One JPEG file in memory and the layout to decode it into.
+struct Source {
+  std::string_view name;  // for the message when it cannot be decoded
   std::span<const unsigned char> bytes;
+  Layout layout = Layout::RGB;
 };
 
-struct Pictures {
-  DecodedPicture background;
-  std::array<DecodedPicture, 7> photos;  // word W's is photos[W - 1]
-  std::string error;                     // names the picture that failed
-};
-
-// Decodes the sky and the seven photographs, in this order, all up front,
-// with one decoder: the sky laid out as `background` says, the photographs as
-// `photos` says.
-Pictures decodeAll(std::span<const StoredPicture, 8> stored, Layout background = Layout::RGB,
-                   Layout photos = Layout::RGB);
+// Every source, in their order, with one decoder; the failure names the first
+// picture that could not be decoded.
+base::Result<std::vector<DecodedPicture>> decodeAll(std::span<const Source> sources);
 
 }  // namespace decode

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "base/failure.h"
 #include "core/desktop.h"
 #include "core/elements.h"
 #include "core/form.h"
@@ -33,11 +34,10 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
-  // Starts SDL's video on this desktop; an empty text, or what failed.
-  std::string startVideo();
-  // Takes the game's window, made and still hidden; an empty text, or what
-  // failed.
-  std::string attach(SDL_Window* window);
+  // Starts SDL's video on this desktop.
+  base::Result<void> startVideo();
+  // Takes the game's window, made and still hidden.
+  base::Result<void> attach(SDL_Window* window);
 
   // The density to lay the board out at: the desktop's own, or the largest
   // at which the window and its frame fit the work area.

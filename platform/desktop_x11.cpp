@@ -290,7 +290,7 @@ Desktop::~Desktop() {
   impl_->settings.reset();
 }
 
-std::string Desktop::startVideo() {
+base::Result<void> Desktop::startVideo() {
   // A click that also activates the window still counts: a child clicks a
   // syllable once and expects it to blink.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -305,21 +305,23 @@ std::string Desktop::startVideo() {
   XSetIOErrorHandler(connectionLost);
   const UnsetOnlyWhile compose("XCOMPOSEFILE", "/dev/null", impl_->options.skipComposeTable);
   const UnsetOnlyWhile bus("DBUS_SESSION_BUS_ADDRESS", sessionBus(), impl_->options.noBusLaunch);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("cannot connect to an X display: ") + SDL_GetError();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    return base::Failure{std::string("cannot connect to an X display: ") + SDL_GetError()};
+  }
   // Without a display SDL falls back to drivers that show nothing and
   // would leave the game waiting for clicks that can never come.
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return "cannot connect to an X display: no X video driver";
+  if (!driver || std::strcmp(driver, "x11") != 0) return base::Failure{"cannot connect to an X display: no X video driver"};
   return {};
 }
 
-std::string Desktop::attach(SDL_Window* window) {
+base::Result<void> Desktop::attach(SDL_Window* window) {
   Impl& d = *impl_;
   d.window = window;
   SDL_SysWMinfo wm;
   SDL_VERSION(&wm.version);
   if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) {
-    return "cannot reach the game's window on the X display";
+    return base::Failure{"cannot reach the game's window on the X display"};
   }
   d.dpy = wm.info.x11.display;
   d.xwindow = wm.info.x11.window;
@@ -329,7 +331,7 @@ std::string Desktop::attach(SDL_Window* window) {
                    const_cast<char*>("_NET_FRAME_EXTENTS")};
   XInternAtoms(d.dpy, names, Impl::kAtomCount, False, d.atoms);
   XWindowAttributes wa{};
-  if (!XGetWindowAttributes(d.dpy, d.xwindow, &wa)) return "cannot reach the game's window on the X display";
+  if (!XGetWindowAttributes(d.dpy, d.xwindow, &wa)) return base::Failure{"cannot reach the game's window on the X display"};
   d.visual = wa.visual;
   d.depth = wa.depth;
   d.gc = XCreateGC(d.dpy, d.xwindow, 0, nullptr);

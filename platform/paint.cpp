@@ -1,7 +1,5 @@
 #include "platform/paint.h"
 
-#include "core/words.h"
-
 namespace platform {
 
 using core::Color;
@@ -40,23 +38,19 @@ class Clip {
 
 }  // namespace
 
-Painter::Painter(std::span<const unsigned char> font, const core::Density& density, platform::PictureLayer& pictures)
-    : pictures_(pictures) {
+base::Result<Painter> Painter::open(std::span<const unsigned char> font, const core::Density& density,
+                                    PictureLayer& pictures) {
   SDL_RWops* rw = SDL_RWFromConstMem(font.data(), static_cast<int>(font.size()));
-  if (!rw) return;
   const auto dpi = static_cast<unsigned>(density.dpi());
-  font_ = TTF_OpenFontDPIRW(rw, 1, core::kLabelEmTwips / 20, dpi, dpi);
-}
-
-Painter::~Painter() {
-  texts_.clear();
-  if (font_) TTF_CloseFont(font_);
+  FontPtr f(rw ? TTF_OpenFontDPIRW(rw, 1, core::kLabelEmTwips / 20, dpi, dpi) : nullptr);
+  if (!f) return base::Failure{std::string("cannot load the built-in font: ") + TTF_GetError()};
+  return Painter(std::move(f), pictures);
 }
 
 SDL_Surface* Painter::text(const std::string& s, Color c) {
   const Uint32 key = static_cast<Uint32>(c.r) << 16 | static_cast<Uint32>(c.g) << 8 | c.b;
   auto [it, fresh] = texts_.try_emplace({s, key});
-  if (fresh) it->second.reset(TTF_RenderUTF8_Blended(font_, s.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
+  if (fresh) it->second.reset(TTF_RenderUTF8_Blended(font_.get(), s.c_str(), SDL_Color{c.r, c.g, c.b, 255}));
   return it->second.get();
 }
 
@@ -64,11 +58,6 @@ void drawGlyphs(SDL_Surface* target, SDL_Surface* glyphs, const PixelRect& rect)
   Clip clip(target, rect);
   SDL_Rect dst{rect.x, rect.y, glyphs->w, glyphs->h};
   SDL_BlitSurface(glyphs, nullptr, target, &dst);
-}
-
-void Painter::drawLabel(SDL_Surface* target, const Form1& form, const DrawItem& item) {
-  const core::Elements& e = form.elements();
-  if (SDL_Surface* glyphs = text(e.text(item.el), e.textColor(item.el))) drawGlyphs(target, glyphs, item.rect);
 }
 
 void Painter::drawButton(SDL_Surface* target, const PixelRect& r, ButtonLook look) {
@@ -119,17 +108,17 @@ void Painter::drawButton(SDL_Surface* target, const PixelRect& r, ButtonLook loo
   }
 }
 
-void Painter::paint(SDL_Surface* target, const Form1& form) {
+void Painter::paint(SDL_Surface* target, const DrawList& list) {
   // A window manager that ignores the fixed size may make the window larger
   // than the board: the board stays at the top left, and the rest shows the
   // window's own colour.
-  const PixelRect board = form.client();
+  const PixelRect board = list.client;
   fill(target, board.w, 0, target->w - board.w, target->h, core::kWindowBackground);
   fill(target, 0, board.h, board.w, target->h - board.h, core::kWindowBackground);
   Clip client(target, board);
-  for (const DrawItem& item : form.drawList()) {
+  for (const DrawItem& item : list.items) {
     switch (item.what) {
-      case DrawItem::What::BackgroundColor: {
+      case DrawItem::What::WindowColor: {
         // Only where the sky does not reach: at 96 dpi that is nowhere, and
         // a full fill would be a wasted 2 MB write on every frame.
         const PixelRect& r = item.rect;
@@ -138,14 +127,16 @@ void Painter::paint(SDL_Surface* target, const Form1& form) {
         fill(target, r.x, sky.y + sky.h, sky.w, r.y + r.h - (sky.y + sky.h), core::kWindowBackground);
         break;
       }
-      case DrawItem::What::BackgroundPicture: pictures_.drawBackground(target); break;
-      case DrawItem::What::Label: drawLabel(target, form, item); break;
-      case DrawItem::What::PictureBox: pictures_.drawPhotograph(target, core::layoutOf(item.el).word, item.rect); break;
-      case DrawItem::What::Button: drawButton(target, item.rect, form.buttonLook()); break;
+      case DrawItem::What::Sky: pictures_.drawBackground(target); break;
+      case DrawItem::What::Photograph: pictures_.drawPhotograph(target, item.photograph, item.rect); break;
+      case DrawItem::What::Label:
+        if (SDL_Surface* glyphs = text(item.text, item.color)) drawGlyphs(target, glyphs, item.rect);
+        break;
+      case DrawItem::What::Button: drawButton(target, item.rect, item.look); break;
     }
   }
-  for (const core::WordEntry& row : core::kWords) {
-    if (core::cleared(form.elements(), row)) pictures_.release(row.number);
+  for (std::size_t slot = 0; slot < list.spent.size(); ++slot) {
+    if (list.spent[slot]) pictures_.release(slot);
   }
 }
 

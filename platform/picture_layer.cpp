@@ -27,18 +27,18 @@ SurfacePtr stretch(SDL_Surface* src, int w, int h) {
 }  // namespace
 
 SurfacePtr surfaceOf(const DecodedPicture& p) {
-  const bool rgb = p.layout == decode::Layout::RGB;
-  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.data()), p.width, p.height,
+  const bool rgb = p.layout() == decode::Layout::RGB;
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.data()), p.width(), p.height(),
                                                        rgb ? 24 : 32, p.pitch(),
                                                        rgb ? Uint32{SDL_PIXELFORMAT_RGB24} : kWork));
 }
 
-PictureLayer::PictureLayer(const DecodedPicture& background, const std::array<DecodedPicture, 7>& photos,
-                           const core::Density& density)
-    : photos_(photos) {
-  sky_ = surfaceOf(background);
+PictureLayer::PictureLayer(const BoardPictures& pictures, const core::Density& density)
+    : photos_(pictures.photographs) {
+  const DecodedPicture& sky = pictures.sky;
+  sky_ = surfaceOf(sky);
   if (!sky_ || density.twipsPerPixel == core::kReferenceTwipsPerPixel) return;
-  sky_ = stretch(sky_.get(), density.scaled(background.width), density.scaled(background.height));
+  sky_ = stretch(sky_.get(), density.scaled(sky.width()), density.scaled(sky.height()));
 }
 
 void PictureLayer::drawBackground(SDL_Surface* target) {
@@ -54,11 +54,11 @@ void PictureLayer::drawBackground(SDL_Surface* target) {
   SDL_BlitSurface(sky, nullptr, target, &dst);
 }
 
-SDL_Surface* PictureLayer::stretched(int word, const PixelRect& box, Uint32 format) {
-  SurfacePtr& cached = stretched_[static_cast<std::size_t>(word - 1)];
+SDL_Surface* PictureLayer::stretched(std::size_t slot, const PixelRect& box, Uint32 format) {
+  SurfacePtr& cached = stretched_[slot];
   if (cached && cached->w == box.w && cached->h == box.h && cached->format->format == format) return cached.get();
   cached.reset();
-  SurfacePtr src = surfaceOf(photos_[static_cast<std::size_t>(word - 1)]);
+  SurfacePtr src = surfaceOf(photos_[slot]);
   if (!src || box.w <= 0 || box.h <= 0) return nullptr;
   SurfacePtr out = stretch(src.get(), box.w, box.h);
   if (out && format != kWork) out.reset(SDL_ConvertSurfaceFormat(out.get(), format, 0));
@@ -66,13 +66,13 @@ SDL_Surface* PictureLayer::stretched(int word, const PixelRect& box, Uint32 form
   return cached.get();
 }
 
-void PictureLayer::drawPhotograph(SDL_Surface* target, int word, const PixelRect& box) {
-  SDL_Surface* s = stretched(word, box, target->format->format);
+void PictureLayer::drawPhotograph(SDL_Surface* target, std::size_t slot, const PixelRect& box) {
+  SDL_Surface* s = stretched(slot, box, target->format->format);
   if (!s) return;
   SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_BlitSurface(s, nullptr, target, &dst);
 }
 
-void PictureLayer::release(int word) { stretched_[static_cast<std::size_t>(word - 1)].reset(); }
+void PictureLayer::release(std::size_t slot) { stretched_[slot].reset(); }
 
 }  // namespace platform

@@ -4,11 +4,12 @@
 
 #include <SDL.h>
 
-#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "core/layout.h"
 #include "decode/pictures.h"
+#include "platform/board_pictures.h"
 
 namespace platform {
 
@@ -25,34 +26,33 @@ SurfacePtr surfaceOf(const DecodedPicture& p);
 
 class PictureLayer {
  public:
-  // `photos` is indexed by word number - 1. The pictures must outlive this.
-  // At 96 dpi the sky is drawn one picture pixel on one screen pixel; at any
-  // other density it is scaled once, here, with smoothing, so that it covers
-  // the window as it does at 96 dpi.
-  PictureLayer(const DecodedPicture& background, const std::array<DecodedPicture, 7>& photos,
-               const core::Density& density = {});
+  // The pictures must outlive this. At 96 dpi the sky is drawn one picture
+  // pixel on one screen pixel; at any other density it is scaled once, here,
+  // with smoothing, so that it covers the window as it does at 96 dpi.
+  explicit PictureLayer(const BoardPictures& pictures, const core::Density& density = {});
 
   // From the top-left corner, cut at the target's clip rectangle.
   void drawBackground(SDL_Surface* target);
   // Where drawBackground() covers the target.
   PixelRect backgroundRect() const { return sky_ ? PixelRect{0, 0, sky_->w, sky_->h} : PixelRect{}; }
 
-  // Stretched to `box` in both directions independently, with a smoothing
-  // filter, cut at the target's clip rectangle. The stretched copy is made the
-  // first time a word's photograph shows, never per frame.
-  void drawPhotograph(SDL_Surface* target, int word, const PixelRect& box);
+  // The photograph of the word in `slot`, stretched to `box` in both
+  // directions independently, with a smoothing filter, cut at the target's
+  // clip rectangle. The stretched copy is made the first time the photograph
+  // shows, never per frame.
+  void drawPhotograph(SDL_Surface* target, std::size_t slot, const PixelRect& box);
 
   // A cleared word's photograph never shows again, so its stretched copy,
   // nearly 2 MB, can go.
-  void release(int word);
+  void release(std::size_t slot);
 
  private:
-  SDL_Surface* stretched(int word, const PixelRect& box, Uint32 format);
+  SDL_Surface* stretched(std::size_t slot, const PixelRect& box, Uint32 format);
 
-  const std::array<DecodedPicture, 7>& photos_;
+  const core::PerWord<DecodedPicture>& photos_;
   SurfacePtr sky_;           // at the density's scale, in the decoded or the working format
   SurfacePtr skyForTarget_;  // made once if the target's format differs from sky_'s
-  std::array<SurfacePtr, 7> stretched_;
+  core::PerWord<SurfacePtr> stretched_;
 };
 
 }  // namespace platform

@@ -41,10 +41,10 @@ Shell::~Shell() {
   if (videoStarted_) SDL_Quit();
 }
 
-std::string Shell::open() {
-  const std::string error = desktop_->startVideo();
+base::Result<void> Shell::open() {
+  const base::Result<void> video = desktop_->startVideo();
   videoStarted_ = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-  if (!error.empty()) return error;
+  if (!video) return video;
   // The game takes clicks and two keys, never text.
   SDL_StopTextInput();
   // Made at 96 dpi, the usual density; non-resizable, SDL fixes its size
@@ -53,8 +53,8 @@ std::string Shell::open() {
   const int w0 = options_.windowAtFinalSize ? usual.w : 1;
   const int h0 = options_.windowAtFinalSize ? usual.h : 1;
   window_ = SDL_CreateWindow("   ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w0, h0, SDL_WINDOW_HIDDEN);
-  if (!window_) return std::string("cannot create the game's window: ") + SDL_GetError();
-  if (std::string attached = desktop_->attach(window_); !attached.empty()) return attached;
+  if (!window_) return base::Failure{std::string("cannot create the game's window: ") + SDL_GetError()};
+  if (base::Result<void> attached = desktop_->attach(window_); !attached) return attached;
 
   density_ = desktop_->density();
   const core::PixelRect client = density_.client();
@@ -95,7 +95,7 @@ void Shell::present(Form1& form, Painter& painter) {
   // tries again.
   SDL_Surface* frame = desktop_->frame(form.client());
   if (!frame) return;
-  painter.paint(frame, form);
+  painter.paint(frame, form.drawList());
   desktop_->present();
   form.markPainted();
 }
@@ -116,7 +116,7 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym), now);
+      if (!e.key.repeat) form.keyPress(keyOf(e.key.keysym.sym));
       break;
     default: break;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/failure.h"
 #include "core/desktop.h"
 #include "core/form.h"
 #include "core/layout.h"
@@ -29,9 +30,8 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   // Connects to the display and creates the window, hidden, at the size the
-  // desktop's density gives. Returns an empty text on success, otherwise
-  // what failed.
-  std::string open();
+  // desktop's density gives.
+  base::Result<void> open();
 
   // The density the window is laid out at, decided by open().
   core::Density density() const { return density_; }

@@ -6,8 +6,9 @@
 #include <cstdio>
 
 #include "assets/assets.h"
+#include "base/failure.h"
 #include "core/form.h"
-#include "decode/pictures.h"
+#include "platform/board_pictures.h"
 #include "platform/desktop.h"
 #include "platform/paint.h"
 #include "platform/picture_layer.h"
@@ -16,8 +17,10 @@ namespace platform {
 
 namespace {
 
-int fail(const char* what, const char* detail) {
-  std::fprintf(stderr, "slogi: %s%s%s\n", what, detail && *detail ? ": " : "", detail ? detail : "");
+// The game has no error handling of its own: what failed is said in one
+// line, and the game ends.
+int fail(const base::Failure& f) {
+  std::fprintf(stderr, "slogi: %s\n", f.what.c_str());
   return 1;
 }
 
@@ -29,26 +32,24 @@ int runGame(const StartOptions& options) {
   catchStopRequests();
 
   // All eight pictures are decoded before anything is shown; nothing is
-  // decoded during play. The sky goes to the window as it is decoded; the
-  // photographs are stretched first anyway, and three bytes a pixel are
-  // quicker to write than four.
-  const decode::Pictures pictures = decode::decodeAll(
-      assets::pictures(), options.decodeForWindow ? decode::Layout::BGRX : decode::Layout::RGB, decode::Layout::RGB);
-  if (!pictures.error.empty()) return fail(pictures.error.c_str(), nullptr);
+  // decoded during play. The sky goes to the window as it is decoded.
+  const base::Result<BoardPictures> pictures =
+      decodeBoardPictures(options.decodeForWindow ? decode::Layout::BGRX : decode::Layout::RGB);
+  if (!pictures) return fail(pictures.failure());
   if (stopRequested()) return 0;
 
   Shell shell(options);
-  if (const std::string error = shell.open(); !error.empty()) return fail(error.c_str(), nullptr);
+  if (const base::Result<void> opened = shell.open(); !opened) return fail(opened.failure());
   if (stopRequested()) return 0;
 
-  if (TTF_Init() != 0) return fail("cannot start the text renderer", TTF_GetError());
+  if (TTF_Init() != 0) return fail({std::string("cannot start the text renderer: ") + TTF_GetError()});
   int status = 0;
   {
     core::Form1 form(shell.density());
-    PictureLayer layer(pictures.background, pictures.photos, form.density());
-    Painter painter(assets::font(), form.density(), layer);
-    if (!painter.ok()) return fail("cannot load the built-in font", TTF_GetError());
-    status = shell.run(form, painter);
+    PictureLayer layer(*pictures, form.density());
+    base::Result<Painter> painter = Painter::open(assets::font(), form.density(), layer);
+    if (!painter) return fail(painter.failure());
+    status = shell.run(form, *painter);
   }
   TTF_Quit();
   return status;

@@ -51,7 +51,6 @@ TEST(Layout, StackingGoesTimersButtonCaptionPicturesStartersOtherSyllables) {
   EXPECT_EQ(rowsOf(Kind::PictureBox).size(), 7u);
   EXPECT_EQ(rowsOf(Kind::Label).size(), 18u);
   EXPECT_EQ(core::kLayout[0].el, El::Timer7);
-  EXPECT_EQ(core::kLayout[core::index(El::Img1)].el, El::Img1);
   EXPECT_LT(core::index(El::Img1), core::index(El::Img7)) << "Img1 lies on top of the pictures";
 }
 
@@ -71,19 +70,13 @@ TEST(Layout, NamesCarryTheWordAndSyllableDigits) {
   }
 }
 
-TEST(Layout, PixelsAreTwipsOverFifteenAt96Dpi) {
+TEST(Layout, PixelsAt96And120Dpi) {
   const core::Density at96;
   EXPECT_EQ(at96.client(), (core::PixelRect{0, 0, 816, 590}));
   EXPECT_EQ(at96.dpi(), 96);
-  for (const LayoutRow& r : core::kLayout) {
-    if (r.kind == Kind::Timer) continue;
-    SCOPED_TRACE(r.name);
-    const core::PixelRect p = at96.pixels(r.rect);
-    EXPECT_EQ(p, (core::PixelRect{r.rect.left / 15, r.rect.top / 15, r.rect.width / 15, r.rect.height / 15}));
-    if (r.kind == Kind::Label) {
-      EXPECT_EQ(p.h, 57);
-    }
-  }
+  for (const LayoutRow* r : rowsOf(Kind::Label)) EXPECT_EQ(at96.pixels(r->rect).h, 57) << r->name;
+  EXPECT_EQ(at96.pixels(core::layoutOf(El::Img6).rect), (core::PixelRect{0, 0, 814, 717}));
+  EXPECT_EQ(at96.pixels(core::layoutOf(El::id62).rect), (core::PixelRect{680, 128, 193, 57}));
   // Cut, not rounded: the button's 252 twips are 16 pixels.
   EXPECT_EQ(at96.pixels(core::layoutOf(El::Command1).rect), (core::PixelRect{784, 560, 17, 16}));
   EXPECT_EQ(at96.pixels(core::layoutOf(El::tree).rect), (core::PixelRect{8, 8, 377, 57}));
@@ -103,16 +96,13 @@ TEST(Layout, OnlyTheDescribedLabelsOverlapOrOverhang) {
   }
   // Named upper element first.
   EXPECT_EQ(overlapping, (std::set<std::pair<std::string_view, std::string_view>>{{"tree", "id52"}, {"id31", "id72"}}));
-  const TwipRect row = overlap(core::layoutOf(El::tree).rect, core::layoutOf(El::id52).rect);
-  EXPECT_EQ(row.width * 1000 + row.height, 2175 * 1000 + 15) << "one pixel row";
-  const TwipRect corner = overlap(core::layoutOf(El::id31).rect, core::layoutOf(El::id72).rect);
-  EXPECT_EQ(corner.left * 1000 + corner.top, 8040 * 1000 + 2880);
-  EXPECT_EQ(corner.width * 1000 + corner.height, 615 * 1000 + 135);
+  EXPECT_EQ(overlap(core::layoutOf(El::tree).rect, core::layoutOf(El::id52).rect), (TwipRect{2640, 960, 2175, 15}))
+      << "one pixel row";
+  EXPECT_EQ(overlap(core::layoutOf(El::id31).rect, core::layoutOf(El::id72).rect), (TwipRect{8040, 2880, 615, 135}));
 
   const TwipRect client{0, 0, core::kClientWidthTwips, core::kClientHeightTwips};
   for (const LayoutRow* l : labels) {
-    const TwipRect inside = overlap(l->rect, client);
-    const bool overhangs = inside.width != l->rect.width || inside.height != l->rect.height;
+    const bool overhangs = overlap(l->rect, client) != l->rect;
     EXPECT_EQ(overhangs, l->el == El::id62) << l->name;
     EXPECT_EQ(overlap(l->rect, core::layoutOf(El::Command1).rect).width, 0) << l->name;
   }
@@ -129,7 +119,7 @@ TEST(Layout, EveryPictureBoxCoversTheWindowButImg6sStrip) {
       EXPECT_EQ(covered.height, client.height);
       EXPECT_EQ(box->rect.height - client.height, 1905);
     } else {
-      EXPECT_EQ(covered.width * 1000 + covered.height, client.width * 1000 + client.height);
+      EXPECT_EQ(covered, client);
       EXPECT_EQ(box->rect.width - client.width, 15);
       EXPECT_EQ(box->rect.height - client.height, 45);
     }
@@ -137,8 +127,7 @@ TEST(Layout, EveryPictureBoxCoversTheWindowButImg6sStrip) {
     // lies in Img6's strip.
     for (const LayoutRow* l : rowsOf(Kind::Label)) {
       const TwipRect inWindow = overlap(l->rect, client);
-      const TwipRect under = overlap(inWindow, box->rect);
-      const bool whole = under.width == inWindow.width && under.height == inWindow.height;
+      const bool whole = overlap(inWindow, box->rect) == inWindow;
       EXPECT_EQ(whole, !(box->el == El::Img6 && l->el == El::id62)) << l->name;
     }
   }

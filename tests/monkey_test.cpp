@@ -2,6 +2,7 @@
 // game's invariants checked after every event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -27,7 +28,7 @@ class Monkey {
   std::string run(long events) {
     for (long n = 0; n < events; ++n) {
       // A cleared board has nothing left to find: start a fresh one.
-      if (snapshot().cleared == std::array<bool, 7>{true, true, true, true, true, true, true}) {
+      if (std::ranges::all_of(snapshot().cleared, [](bool c) { return c; })) {
         d_ = Driver();
       }
       const std::string step = act();
@@ -59,7 +60,7 @@ class Monkey {
   // found and cleared and not only hit by chance.
   std::pair<int, int> target() {
     if (pick(0, 3) > 0) return point();
-    const WordEntry& row = core::word(pick(1, 7));
+    const WordEntry& row = core::word(pick(1, core::kWordCount));
     const El e = pick(0, 1) ? row.starterLabel : row.pictureBox;
     return Driver::middle(e);
   }
@@ -97,7 +98,7 @@ class Monkey {
     }
     if (what < 50) {
       const Key keys[] = {Key::Tab, Key::Escape, Key::Other};
-      d_.form.keyPress(keys[pick(0, 2)], d_.now);
+      d_.form.keyPress(keys[pick(0, 2)]);
       return "key";
     }
     if (what < 53) {
@@ -118,15 +119,15 @@ class Monkey {
   }
 
   struct Snapshot {
-    std::array<bool, 7> shown{};
-    std::array<bool, 7> cleared{};
+    core::PerWord<bool> shown{};
+    core::PerWord<bool> cleared{};
   };
 
   Snapshot snapshot() const {
     Snapshot s;
     const auto& e = d_.form.elements();
     for (const WordEntry& row : core::kWords) {
-      const auto i = static_cast<std::size_t>(row.number - 1);
+      const std::size_t i = core::wordSlot(row.number);
       s.shown[i] = e.visible(row.pictureBox);
       s.cleared[i] = !e.visible(row.starterLabel);
     }
@@ -143,7 +144,7 @@ class Monkey {
     const Snapshot now = snapshot();
     int shown = 0;
     for (const WordEntry& row : core::kWords) {
-      const auto i = static_cast<std::size_t>(row.number - 1);
+      const std::size_t i = core::wordSlot(row.number);
       shown += now.shown[i];
       if (now.shown[i] && e.text(El::tree) != row.wholeWord) return "tree does not hold the shown word";
       if (before_.cleared[i]) {

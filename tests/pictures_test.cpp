@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "assets/assets.h"
 #include "decode/icon.h"
 #include "decode/pictures.h"
+#include "platform/board_pictures.h"
 
 namespace {
 
@@ -123,18 +125,19 @@ TEST(Pictures, CommittedFilesAreEncodedAsIntended) {
 }
 
 TEST(Pictures, BuiltInPicturesDecodeToTheirSizes) {
-  const decode::Pictures p = decode::decodeAll(assets::pictures());
-  ASSERT_EQ(p.error, "");
-  EXPECT_EQ(p.background.width, 824);
-  EXPECT_EQ(p.background.height, 604);
+  const base::Result<platform::BoardPictures> p = platform::decodeBoardPictures(decode::Layout::BGRX);
+  ASSERT_TRUE(p.ok()) << p.failure().what;
+  EXPECT_EQ(p->sky.width(), 824);
+  EXPECT_EQ(p->sky.height(), 604);
+  EXPECT_EQ(p->sky.bytes().size(), 824u * 604 * 4) << "the sky in the window's layout";
   const int sizes[7][2] = {{400, 400}, {640, 707}, {300, 197}, {800, 600}, {800, 435}, {800, 547}, {800, 533}};
   std::size_t pixels = 824 * 604;
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].width, sizes[i][0]);
-    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].height, sizes[i][1]);
+  for (std::size_t i = 0; i < 7; ++i) {
+    const decode::DecodedPicture& photo = p->photographs[i];
+    EXPECT_EQ(photo.width(), sizes[i][0]);
+    EXPECT_EQ(photo.height(), sizes[i][1]);
     pixels += static_cast<std::size_t>(sizes[i][0] * sizes[i][1]);
-    EXPECT_EQ(p.photos[static_cast<std::size_t>(i)].pixels.size(),
-              static_cast<std::size_t>(sizes[i][0] * sizes[i][1] * 3));
+    EXPECT_EQ(photo.bytes().size(), static_cast<std::size_t>(sizes[i][0] * sizes[i][1] * 3));
   }
   EXPECT_EQ(pixels, 2'861'276u);
 }
@@ -210,12 +213,37 @@ Bytes withExifThumbnail(const Bytes& jpeg, const Bytes& thumb) {
   return out;
 }
 
-TEST(Decoder, FixturesDecodeToTheSamePixelsAsTheirBaseline) {
+// The baseline encoding's pixels as libjpeg's own scanline decoder gives them:
+// a reference that shares none of the decoder's code for sizes, rows and
+// pixel formats.
+Bytes referencePixels(const Bytes& jpeg) {
+  jpeg_decompress_struct d{};
+  jpeg_error_mgr err{};
+  d.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&d, TRUE);
+  d.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d);
+  Bytes out(static_cast<std::size_t>(d.output_width) * d.output_height * 3);
+  while (d.output_scanline < d.output_height) {
+    JSAMPROW row = &out[static_cast<std::size_t>(d.output_scanline) * d.output_width * 3];
+    jpeg_read_scanlines(&d, &row, 1);
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  return out;
+}
+
+bool samePixels(const decode::DecodedPicture& p, const Bytes& rgb) { return std::ranges::equal(p.bytes(), rgb); }
+
+TEST(Decoder, FixturesDecodeToTheSamePixelsAsTheReferenceDoesTheirBaseline) {
   struct Case {
     const char* what;
     Encoding encoding;
   };
   const Case cases[] = {
+      {"baseline 4:2:0", {false, 0, 2, 2}},
       {"progressive", {true, 0, 2, 2}},
       {"restart intervals", {false, 1, 2, 2}},
       {"progressive 4:2:2 with restarts", {true, 2, 2, 1}},
@@ -226,24 +254,25 @@ TEST(Decoder, FixturesDecodeToTheSamePixelsAsTheirBaseline) {
     Encoding plain = c.encoding;
     plain.progressive = false;
     plain.restartRows = 0;
-    const decode::DecodeResult ref = decode::decodeJpeg(encode(97, 61, plain));
+    const Bytes ref = referencePixels(encode(97, 61, plain));
     const Bytes bytes = encode(97, 61, c.encoding);
     const auto h = parse(bytes);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->sof, c.encoding.progressive ? 0xC2 : 0xC0);
     EXPECT_EQ(h->restartInterval > 0, c.encoding.restartRows > 0);
-    const decode::DecodeResult r = decode::decodeJpeg(bytes);
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.picture.width, 97);
-    EXPECT_EQ(r.picture.height, 61);
-    EXPECT_EQ(r.picture.pixels, ref.picture.pixels);
+    EXPECT_EQ(h->lumaH * 10 + h->lumaV, c.encoding.h * 10 + c.encoding.v);
+    const base::Result<decode::DecodedPicture> r = decode::decodeJpeg(bytes);
+    ASSERT_TRUE(r.ok()) << r.failure().what;
+    EXPECT_EQ(r->width(), 97);
+    EXPECT_EQ(r->height(), 61);
+    EXPECT_TRUE(samePixels(*r, ref));
     // Decoded for the window, the same colours in its byte order.
-    const decode::DecodeResult x = decode::decodeJpeg(bytes, decode::Layout::BGRX);
-    ASSERT_TRUE(x.ok()) << x.error;
-    EXPECT_EQ(x.picture.pitch(), 97 * 4);
+    const base::Result<decode::DecodedPicture> x = decode::decodeJpeg(bytes, decode::Layout::BGRX);
+    ASSERT_TRUE(x.ok()) << x.failure().what;
+    EXPECT_EQ(x->pitch(), 97 * 4);
     int differ = 0;
     for (int y = 0; y < 61; ++y) {
-      for (int px = 0; px < 97; ++px) differ += x.picture.rgbAt(px, y) != r.picture.rgbAt(px, y);
+      for (int px = 0; px < 97; ++px) differ += x->rgbAt(px, y) != r->rgbAt(px, y);
     }
     EXPECT_EQ(differ, 0);
   }
@@ -253,12 +282,11 @@ TEST(Decoder, AThumbnailInTheMetadataNeitherEndsNorSizesThePicture) {
   const Bytes main = encode(120, 90, {});
   const Bytes withThumb = withExifThumbnail(main, encode(16, 12, {}));
   ASSERT_GT(withThumb.size(), main.size());
-  const decode::DecodeResult plain = decode::decodeJpeg(main);
-  const decode::DecodeResult r = decode::decodeJpeg(withThumb);
-  ASSERT_TRUE(r.ok()) << r.error;
-  EXPECT_EQ(r.picture.width, 120);
-  EXPECT_EQ(r.picture.height, 90);
-  EXPECT_EQ(r.picture.pixels, plain.picture.pixels);
+  const base::Result<decode::DecodedPicture> r = decode::decodeJpeg(withThumb);
+  ASSERT_TRUE(r.ok()) << r.failure().what;
+  EXPECT_EQ(r->width(), 120);
+  EXPECT_EQ(r->height(), 90);
+  EXPECT_TRUE(samePixels(*r, referencePixels(main)));
 }
 
 TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {
@@ -269,11 +297,16 @@ TEST(Decoder, BrokenDataIsReportedWithThePicturesName) {
   for (const Bytes* b : {&truncated, &garbage, &empty}) {
     EXPECT_FALSE(decode::decodeJpeg(*b).ok());
   }
-  std::array<decode::StoredPicture, 8> stored;
-  for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = {"good.jpg", good};
-  stored[5] = {"Img5.jpg", truncated};
-  const decode::Pictures p = decode::decodeAll(stored);
-  EXPECT_NE(p.error.find("Img5.jpg"), std::string::npos) << p.error;
+  std::array<decode::Source, 8> sources;
+  for (decode::Source& s : sources) s = {"good.jpg", good};
+  sources[5] = {"Img5.jpg", truncated};
+  const auto all = decode::decodeAll(sources);
+  ASSERT_FALSE(all.ok());
+  EXPECT_NE(all.failure().what.find("Img5.jpg"), std::string::npos) << all.failure().what;
+  sources[5] = {"Img5.jpg", good};
+  const auto fixed = decode::decodeAll(sources);
+  ASSERT_TRUE(fixed.ok()) << fixed.failure().what;
+  EXPECT_EQ(fixed->size(), 8u);
 }
 
 }  // namespace

@@ -24,9 +24,13 @@ constexpr Color kPhoto[7] = {{250, 240, 10}, {10, 240, 250}, {240, 10, 250}, {20
                              {200, 120, 20}, {120, 20, 200}, {20, 120, 200}};
 
 decode::DecodedPicture solid(int w, int h, Color c) {
-  decode::DecodedPicture p{w, h, decode::Layout::RGB, {}};
-  p.pixels.reserve(static_cast<std::size_t>(w * h * 3));
-  for (int i = 0; i < w * h; ++i) p.pixels.insert(p.pixels.end(), {c.r, c.g, c.b});
+  decode::DecodedPicture p(w, h, decode::Layout::RGB);
+  const std::span<std::uint8_t> px = p.bytes();
+  for (std::size_t i = 0; i < px.size(); i += 3) {
+    px[i] = c.r;
+    px[i + 1] = c.g;
+    px[i + 2] = c.b;
+  }
   return p;
 }
 
@@ -36,18 +40,18 @@ class Render : public ::testing::Test {
   static void TearDownTestSuite() { TTF_Quit(); }
 
   void SetUp() override {
-    background_ = solid(824, 604, kSky);
-    for (int i = 0; i < 7; ++i) photos_[static_cast<std::size_t>(i)] = solid(100 + i, 80 + i, kPhoto[i]);
+    pictures_.sky = solid(824, 604, kSky);
+    for (int i = 0; i < 7; ++i) pictures_.photographs[static_cast<std::size_t>(i)] = solid(100 + i, 80 + i, kPhoto[i]);
   }
 
-  // Paints the driver's form onto a fresh surface of the client's size.
-  platform::SurfacePtr paint(Driver& d) {
+  // Paints the driver's form onto `s`, or a fresh surface of the client's size.
+  platform::SurfacePtr paint(Driver& d, platform::SurfacePtr s = nullptr) {
     const PixelRect client = d.form.client();
-    platform::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, client.w, client.h, 32, SDL_PIXELFORMAT_XRGB8888));
-    platform::PictureLayer layer(background_, photos_, d.form.density());
-    platform::Painter painter(assets::font(), d.form.density(), layer);
+    if (!s) s.reset(SDL_CreateRGBSurfaceWithFormat(0, client.w, client.h, 32, SDL_PIXELFORMAT_XRGB8888));
+    platform::PictureLayer layer(pictures_, d.form.density());
+    base::Result<platform::Painter> painter = platform::Painter::open(assets::font(), d.form.density(), layer);
     EXPECT_TRUE(painter.ok());
-    painter.paint(s.get(), d.form);
+    if (painter) painter->paint(s.get(), d.form.drawList());
     return s;
   }
 
@@ -68,8 +72,7 @@ class Render : public ::testing::Test {
     return n;
   }
 
-  decode::DecodedPicture background_;
-  std::array<decode::DecodedPicture, 7> photos_;
+  platform::BoardPictures pictures_;
 };
 
 using core::inClient;
@@ -138,7 +141,7 @@ TEST_F(Render, APhotographCoversTheSkyExceptImg6sStrip) {
     d.advanceBy(3000);
     ASSERT_TRUE(d.visible(row.pictureBox));
     platform::SurfacePtr s = paint(d);
-    const Color photo = kPhoto[row.number - 1];
+    const Color photo = kPhoto[core::wordSlot(row.number)];
     const PixelRect client = d.form.client();
     const int sky = count(s.get(), client, [](Color c) { return c == kSky; });
     if (row.pictureBox == El::Img6) {
@@ -175,15 +178,15 @@ TEST_F(Render, At96DpiTheSkyIsDrawnPixelForPixel) {
   for (int y = 0; y < 604; ++y) {
     for (int x = 0; x < 824; ++x) {
       const std::size_t i = static_cast<std::size_t>((y * 824 + x) * 3);
-      background_.pixels[i] = static_cast<std::uint8_t>(x * 7);
-      background_.pixels[i + 1] = static_cast<std::uint8_t>(y * 5);
-      background_.pixels[i + 2] = static_cast<std::uint8_t>(x + y);
+      pictures_.sky.data()[i] = static_cast<std::uint8_t>(x * 7);
+      pictures_.sky.data()[i + 1] = static_cast<std::uint8_t>(y * 5);
+      pictures_.sky.data()[i + 2] = static_cast<std::uint8_t>(x + y);
     }
   }
   Driver d;
   platform::SurfacePtr s = paint(d);
   for (const auto& [x, y] : {std::pair{0, 0}, std::pair{815, 589}, std::pair{400, 300}, std::pair{13, 571}}) {
-    const auto [r, g, b] = background_.rgbAt(x, y);
+    const auto [r, g, b] = pictures_.sky.rgbAt(x, y);
     EXPECT_EQ(at(s.get(), x, y), (Color{r, g, b})) << x << "," << y;
   }
 }
@@ -210,9 +213,7 @@ TEST_F(Render, AWindowMadeLargerKeepsTheBoardAtTheTopLeft) {
   platform::SurfacePtr s(
       SDL_CreateRGBSurfaceWithFormat(0, client.w + 200, client.h + 100, 32, SDL_PIXELFORMAT_XRGB8888));
   SDL_FillRect(s.get(), nullptr, 0);  // what an unpainted window shows: black
-  platform::PictureLayer layer(background_, photos_, d.form.density());
-  platform::Painter painter(assets::font(), d.form.density(), layer);
-  painter.paint(s.get(), d.form);
+  s = paint(d, std::move(s));
   const auto window = [](Color c) { return c == core::kWindowBackground; };
   EXPECT_EQ(count(s.get(), {client.w, 0, 200, client.h + 100}, window), 200 * (client.h + 100));
   EXPECT_EQ(count(s.get(), {0, client.h, client.w, 100}, window), client.w * 100);

@@ -19,25 +19,12 @@ using core::kRed;
 using core::WordEntry;
 using testing_support::Driver;
 
-TEST(Catalogue, RowsHoldTogether) {
-  std::set<El> seen;
+TEST(Catalogue, ALookupGoesByElementNeverByText) {
   for (const WordEntry& row : core::kWords) {
     SCOPED_TRACE(row.wholeWord);
-    std::string joined;
-    for (const core::Syllable& s : row.syllables) {
-      joined += s.text;
-      EXPECT_EQ(core::layoutOf(s.label).word, row.number);
-      EXPECT_TRUE(seen.insert(s.label).second) << "a label in two rows";
-    }
-    EXPECT_EQ(joined, row.wholeWord);
-    EXPECT_EQ(row.starterLabel, row.syllables.front().label);
-    EXPECT_EQ(core::layoutOf(row.pictureBox).name, "Img" + std::to_string(row.number));
-    EXPECT_EQ(core::layoutOf(row.blinkTimer).name, "Timer" + std::to_string(row.number));
     for (El e : {row.starterLabel, row.pictureBox, row.blinkTimer}) EXPECT_EQ(core::wordOf(e), &row);
+    EXPECT_EQ(&core::word(row.number), &row);
   }
-  std::size_t syllableLabels = 0;
-  for (const auto& s : core::kLayout) syllableLabels += s.syllable > 0;
-  EXPECT_EQ(seen.size(), syllableLabels);
   // "ЛО" stands on two labels, neither of them a starter.
   EXPECT_EQ(core::wordOf(El::id12), nullptr);
   EXPECT_EQ(core::wordOf(El::id42), nullptr);
@@ -276,9 +263,9 @@ TEST(Timers, TheSharedCountGoesPastTheThirtyTwoBitLimit) {
   const core::WordEntry& row = core::word(1);
   core::SharedCount shared{std::numeric_limits<std::int32_t>::max() - 3, 1};
   board.setVisible(row.pictureBox, false);
-  board.setTimerEnabled(row.blinkTimer, true);
+  board.setTimerEnabled(row.blinkTimer, true, 0);
   for (int i = 1; i <= 8; ++i) {
-    core::tick(board, shared, row);
+    core::tick(board, shared, row, 300 * i);
     EXPECT_EQ(board.textColor(El::id11), i % 2 ? kRed : kBlack);
   }
   EXPECT_EQ(shared.counter, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 5);

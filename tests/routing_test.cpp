@@ -233,7 +233,7 @@ TEST(ExitButton, KeysThatActivateItAndKeysThatDoNot) {
   for (const Case c : {Case{Key::Space, true}, Case{Key::Enter, true}, Case{Key::KeypadEnter, true},
                        Case{Key::Tab, false}, Case{Key::Escape, false}, Case{Key::Other, false}}) {
     Driver d;
-    d.form.keyPress(c.key, 0);
+    d.form.keyPress(c.key);
     EXPECT_EQ(d.form.ended(), c.ends) << static_cast<int>(c.key);
   }
 }
@@ -301,17 +301,17 @@ TEST(StartUp, FormLoadHidesEveryPictureBoxAndNothingElse) {
 TEST(Painting, DrawingOrderIsBackgroundThenLargestRankFirstThenTheButton) {
   using What = core::DrawItem::What;
   Driver d;
-  auto items = d.form.drawList();
+  auto items = d.form.drawList().items;
   ASSERT_EQ(items.size(), 2u + 17u + 1u);  // an empty tree draws nothing
-  EXPECT_EQ(items[0].what, What::BackgroundColor);
-  EXPECT_EQ(items[1].what, What::BackgroundPicture);
+  EXPECT_EQ(items[0].what, What::WindowColor);
+  EXPECT_EQ(items[1].what, What::Sky);
   EXPECT_EQ(items[2].el, El::id22);
   EXPECT_EQ(items[18].el, El::id71);
-  for (std::size_t i = 3; i < 19; ++i) EXPECT_GT(core::index(items[i - 1].el), core::index(items[i].el));
+  for (std::size_t i = 3; i < 19; ++i) EXPECT_GT(core::index(*items[i - 1].el), core::index(*items[i].el));
   EXPECT_EQ(items.back().what, What::Button);
 
   prepare(d, Board::Img6Shown);
-  items = d.form.drawList();
+  items = d.form.drawList().items;
   ASSERT_GE(items.size(), 3u);
   EXPECT_EQ(items[items.size() - 3].el, El::Img6);
   EXPECT_EQ(items[items.size() - 2].el, El::tree);

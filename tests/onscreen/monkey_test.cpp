@@ -36,7 +36,7 @@ TEST(Monkey, TwoMinutesOfRandomClicksThenEnter) {
     do {
       // Half the time at a word's own elements, so that words are found.
       if (pick(0, 1)) {
-        const core::WordEntry& row = core::word(pick(1, 7));
+        const core::WordEntry& row = core::word(pick(1, core::kWordCount));
         const PixelRect r = inClient(pick(0, 1) ? row.starterLabel : row.pictureBox);
         x = r.x + pick(0, r.w - 1);
         y = r.y + pick(0, r.h - 1);

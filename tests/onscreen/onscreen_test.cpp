@@ -230,12 +230,12 @@ TEST(OnScreen, AWindowMadeLargerShowsTheBoardAtTheTopLeftAndTheWindowsColourArou
 TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
   // What the screen should show: the built-in photograph of "ПАССАТИЖИ",
   // stretched to Img6's box as the game stretches it.
-  const decode::Pictures pictures = decode::decodeAll(assets::pictures());
-  ASSERT_EQ(pictures.error, "");
-  platform::PictureLayer layer(pictures.background, pictures.photos);
+  const auto pictures = platform::decodeBoardPictures(decode::Layout::RGB);
+  ASSERT_TRUE(pictures.ok()) << pictures.failure().what;
+  platform::PictureLayer layer(*pictures);
   platform::SurfacePtr expected(SDL_CreateRGBSurfaceWithFormat(0, 816, 590, 32, SDL_PIXELFORMAT_XRGB8888));
   const core::Density d;
-  layer.drawPhotograph(expected.get(), 6, d.pixels(core::layoutOf(El::Img6).rect));
+  layer.drawPhotograph(expected.get(), core::wordSlot(6), d.pixels(core::layoutOf(El::Img6).rect));
   auto want = [&](int x, int y) {
     Uint32 v = static_cast<const Uint32*>(expected->pixels)[y * expected->pitch / 4 + x];
     Color c;
@@ -259,7 +259,7 @@ TEST(OnScreen, ARevealShowsThePhotographStretchedWithTheWordAndTheButton) {
   // The button on top.
   EXPECT_EQ(s.grab({792, 568, 1, 1})[0], core::kTeal);
   // The strip at the right edge still shows the sky, not the photograph.
-  const auto [r, g, b] = pictures.background.rgbAt(815, 300);
+  const auto [r, g, b] = pictures->sky.rgbAt(815, 300);
   EXPECT_EQ(s.grab({815, 300, 1, 1})[0], (Color{r, g, b}));
 }
 

@@ -33,18 +33,6 @@ using testing_support::isDark;
 using testing_support::isRed;
 using namespace std::chrono_literals;
 
-// A pixel in the middle of a stroke of the label's letters: the darkest one,
-// away from the antialiased edges that mix with the sky.
-std::pair<int, int> strokeOf(Session& s, El e) {
-  const PixelRect r = inClient(e);
-  const auto px = s.grab(r);
-  const auto darkest =
-      std::min_element(px.begin(), px.end(), [](Color a, Color b) { return a.r + a.g + a.b < b.r + b.g + b.b; });
-  if (darkest == px.end() || !isDark(*darkest)) return {-1, -1};
-  const auto i = static_cast<int>(darkest - px.begin());
-  return {r.x + i % r.w, r.y + i / r.w};
-}
-
 TEST(Faults, TheXServerGoingAwayEndsTheGameWithOneLine) {
   onscreen::Xvfb x;
   onscreen::Game game(x.display());
@@ -65,7 +53,7 @@ TEST(Faults, TheXServerGoingAwayEndsTheGameWithOneLine) {
 
 TEST(Faults, AThousandClicksAtOnceNeitherStopNorDoubleTheBlinking) {
   Session s;
-  const auto [px, py] = strokeOf(s, El::id11);
+  const auto [px, py] = s.strokeOf(El::id11);
   ASSERT_GE(px, 0);
   s.clickEl(El::id11);
   const auto t0 = Clock::now();

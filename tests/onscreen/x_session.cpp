@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "ink.h"
 #include "platform/x_property.h"
 
 #ifndef SLOGI_EXE
@@ -23,6 +25,8 @@
 #endif
 
 namespace onscreen {
+
+using core::Color;
 
 // --- Xvfb -------------------------------------------------------------------
 
@@ -127,11 +131,12 @@ std::optional<int> Game::stopBySignal(int sig, std::chrono::milliseconds deadlin
   return std::nullopt;
 }
 
-long Game::residentKb() const {
+long Game::statusKb(std::string_view field) const {
   std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+  const std::string label = std::string(field) + ":";
   std::string line;
   while (std::getline(in, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(label, 0) == 0) return std::stol(line.substr(label.size()));
   }
   return -1;
 }
@@ -202,6 +207,15 @@ std::vector<core::Color> Screen::grab(int x, int y, int w, int h) {
 }
 
 core::Color Screen::pixel(int x, int y) { return grab(x, y, 1, 1).at(0); }
+
+std::pair<int, int> Screen::strokeIn(const core::PixelRect& r) {
+  const auto px = grab(r.x, r.y, r.w, r.h);
+  const auto darkest =
+      std::min_element(px.begin(), px.end(), [](Color a, Color b) { return a.r + a.g + a.b < b.r + b.g + b.b; });
+  if (darkest == px.end() || !testing_support::isDark(*darkest)) return {-1, -1};
+  const auto i = static_cast<int>(darkest - px.begin());
+  return {r.x + i % r.w, r.y + i / r.w};
+}
 
 void Screen::move(int x, int y) {
   XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
@@ -314,6 +328,13 @@ Session::Session(std::optional<core::Density> density, std::vector<std::string> 
 void Session::clickEl(core::El e) {
   const core::PixelRect r = core::inClient(e, density_);
   click(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+std::pair<int, int> Session::strokeOf(core::El e) {
+  const core::PixelRect r = core::inClient(e, density_);
+  const auto [x, y] = screen_->strokeIn({ox_ + r.x, oy_ + r.y, r.w, r.h});
+  if (x < 0) return {-1, -1};
+  return {x - ox_, y - oy_};
 }
 
 }  // namespace onscreen

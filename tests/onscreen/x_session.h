@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/elements.h"
@@ -60,8 +62,10 @@ class Game {
   // is killed. Returns the exit status, or nothing when it had to be killed.
   std::optional<int> stopBySignal(int sig, std::chrono::milliseconds deadline);
   std::string errors() const;
-  // From /proc: resident memory now, in kB.
-  long residentKb() const;
+  // From /proc/PID/status, a figure given in kB: "VmRSS" (resident memory
+  // now), "VmHWM" (its peak), ...; -1 where there is none.
+  long statusKb(std::string_view field) const;
+  long residentKb() const { return statusKb("VmRSS"); }
 
  private:
   pid_t pid_ = -1;
@@ -87,6 +91,10 @@ class Screen {
   // Screen pixels of a rectangle, row by row.
   std::vector<core::Color> grab(int x, int y, int w, int h);
   core::Color pixel(int x, int y);
+  // A pixel in the middle of a stroke of the letters in `r`: the darkest one,
+  // away from the antialiased edges that mix with the sky; {-1, -1} where
+  // nothing in `r` is dark.
+  std::pair<int, int> strokeIn(const core::PixelRect& r);
 
   void move(int x, int y);
   void press();
@@ -123,6 +131,8 @@ class Session {
 
   void click(int x, int y) { screen_->click(ox_ + x, oy_ + y); }
   void clickEl(core::El e);
+  // Screen::strokeIn for the label `e`, in client-area pixels.
+  std::pair<int, int> strokeOf(core::El e);
   void moveTo(int x, int y) { screen_->move(ox_ + x, oy_ + y); }
   std::vector<core::Color> grab(const core::PixelRect& r) { return screen_->grab(ox_ + r.x, oy_ + r.y, r.w, r.h); }
   int originX() const { return ox_; }

@@ -158,7 +158,17 @@ DoubleClick doubleClickFrom(const std::vector<XSetting>& settings) {
     const auto* v = std::get_if<std::int32_t>(&s.value);
     if (!v) continue;
     if (s.name == "Net/DoubleClickTime") d.timeMs = std::min(*v, DoubleClick::kLongestTimeMs);
-    if (s.name == "Net/DoubleClickDistance") d.distancePixels = *v;
+    if (s.name == "Net/DoubleClickDistance") d.across = d.down = *v;
+  }
+  return d;
+}
+
+DoubleClick doubleClickOf(int timeMs, int rectangleWidth, int rectangleHeight) {
+  DoubleClick d;
+  if (timeMs > 0) d.timeMs = std::min(timeMs, DoubleClick::kLongestTimeMs);
+  if (rectangleWidth > 0 && rectangleHeight > 0) {
+    d.across = rectangleWidth / 2;
+    d.down = rectangleHeight / 2;
   }
   return d;
 }

@@ -53,14 +53,16 @@ Size frameFrom(std::span<const long> extents, Size screen);
 Density fittingDensity(Density wanted, Size workArea, Size frame);
 
 // How close in time and place a press must follow a click's press to be the
-// second press of a double-click. The defaults are the X desktops' common
-// ones, for a desktop that runs no settings manager.
+// second press of a double-click: at most `timeMs` later, at most `across`
+// pixels to either side and `down` pixels above or below. The defaults are
+// the X desktops' common ones, for a desktop that runs no settings manager.
 struct DoubleClick {
   // Above this, Windows' own ceiling, a desktop's time would
   // turn a child's second click seconds later into half of a double-click.
   static constexpr int kLongestTimeMs = 5000;
   int timeMs = 400;
-  int distancePixels = 5;
+  int across = 5;
+  int down = 5;
   bool operator==(const DoubleClick&) const = default;
 };
 
@@ -88,5 +90,11 @@ std::optional<std::vector<XSetting>> parseXSettings(std::span<const std::uint8_t
 // given twice), the defaults for the ones not given; a time above
 // DoubleClick::kLongestTimeMs is taken as that.
 DoubleClick doubleClickFrom(const std::vector<XSetting>& settings);
+
+// Windows' double-click settings: the time, and the rectangle centred on the
+// first press that the second must fall in. A time of 0 or less (no setting)
+// is the default's; one above DoubleClick::kLongestTimeMs is taken as that,
+// as on X; a rectangle of no size is the default's.
+DoubleClick doubleClickOf(int timeMs, int rectangleWidth, int rectangleHeight);
 
 }  // namespace core

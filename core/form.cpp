@@ -71,8 +71,7 @@ bool Form1::secondPressOfADoubleClick(int x, int y, Millis now) {
   // Within the distance: both |dx| and |dy| at most the setting, a square
   // around the first press, as GTK reads the setting.
   const bool second = first && now >= first->at && now - first->at <= doubleClick_.timeMs &&
-                      std::abs(x - first->x) <= doubleClick_.distancePixels &&
-                      std::abs(y - first->y) <= doubleClick_.distancePixels;
+                      std::abs(x - first->x) <= doubleClick_.across && std::abs(y - first->y) <= doubleClick_.down;
   // A second press ends the pair: the third press begins a click and may
   // pair with a fourth, so odd presses click and even ones do not.
   if (!second) clickPress_ = Press{x, y, now};
@@ -159,7 +158,7 @@ DrawList Form1::drawList() const {
   DrawList list;
   list.client = client();
   list.items.reserve(kElementCount + 2);
-  list.items.push_back({.what = DrawItem::What::WindowColor, .rect = client()});
+  list.items.push_back({.what = DrawItem::What::WindowColor, .rect = client(), .color = windowColor_});
   list.items.push_back({.what = DrawItem::What::Sky, .rect = client()});
   for (auto it = kLayout.rbegin(); it != kLayout.rend(); ++it) {
     const LayoutRow& s = *it;

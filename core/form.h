@@ -37,6 +37,9 @@ class Form1 {
   // The desktop's double-click time and distance; they may change at any
   // time, and the next press is judged by the new ones.
   void setDoubleClick(DoubleClick settings) { doubleClick_ = settings; }
+  // The window's background colour, the desktop's system colour for the
+  // active window's border; it shows only where the sky does not reach.
+  void setWindowColor(Color c) { windowColor_ = c; }
 
   // Timers. Their ticks fall due on the GUI thread's clock; the event loop
   // sleeps until nextDeadline() or the next input, whichever comes first.
@@ -93,6 +96,7 @@ class Form1 {
     Millis at;
   };
   DoubleClick doubleClick_;
+  Color windowColor_ = kWindowBackground;
   // The last primary press that began a click, while a second press may
   // still make a double-click of it.
   std::optional<Press> clickPress_;

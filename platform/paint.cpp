@@ -1,5 +1,7 @@
 #include "platform/paint.h"
 
+#include <algorithm>
+
 namespace platform {
 
 using core::Color;
@@ -113,8 +115,11 @@ void Painter::paint(SDL_Surface* target, const DrawList& list) {
   // than the board: the board stays at the top left, and the rest shows the
   // window's own colour.
   const PixelRect board = list.client;
-  fill(target, board.w, 0, target->w - board.w, target->h, core::kWindowBackground);
-  fill(target, 0, board.h, board.w, target->h - board.h, core::kWindowBackground);
+  const auto window = std::find_if(list.items.begin(), list.items.end(),
+                                   [](const DrawItem& i) { return i.what == DrawItem::What::WindowColor; });
+  const core::Color around = window != list.items.end() ? window->color : core::kWindowBackground;
+  fill(target, board.w, 0, target->w - board.w, target->h, around);
+  fill(target, 0, board.h, board.w, target->h - board.h, around);
   Clip client(target, board);
   for (const DrawItem& item : list.items) {
     switch (item.what) {
@@ -123,8 +128,8 @@ void Painter::paint(SDL_Surface* target, const DrawList& list) {
         // a full fill would be a wasted 2 MB write on every frame.
         const PixelRect& r = item.rect;
         const PixelRect sky = core::intersect(pictures_.backgroundRect(), r);
-        fill(target, sky.x + sky.w, r.y, r.x + r.w - (sky.x + sky.w), r.h, core::kWindowBackground);
-        fill(target, r.x, sky.y + sky.h, sky.w, r.y + r.h - (sky.y + sky.h), core::kWindowBackground);
+        fill(target, sky.x + sky.w, r.y, r.x + r.w - (sky.x + sky.w), r.h, item.color);
+        fill(target, r.x, sky.y + sky.h, sky.w, r.y + r.h - (sky.y + sky.h), item.color);
         break;
       }
       case DrawItem::What::Sky: pictures_.drawBackground(target); break;

@@ -124,6 +124,7 @@ void Shell::dispatch(const SDL_Event& e, Form1& form, Millis now) {
 
 int Shell::run(Form1& form, Painter& painter) {
   form.Form_Load();
+  form.setWindowColor(desktop_->windowColour());
   form.setDoubleClick(desktop_->doubleClick());
   if (stopRequested()) return 0;
   SDL_ShowWindow(window_);

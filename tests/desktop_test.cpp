@@ -249,19 +249,39 @@ TEST(XSettings, TheDoubleClickSettings) {
     DoubleClick expected;
   };
   const Case cases[] = {
-      {"none", {}, {400, 5}},
-      {"both, among others", kFour, {250, -12}},
-      {"only the time", {{"Net/DoubleClickTime", std::int32_t{700}}}, {700, 5}},
-      {"only the distance", {{"Net/DoubleClickDistance", std::int32_t{40}}}, {400, 40}},
+      {"none", {}, {400, 5, 5}},
+      {"both, among others", kFour, {250, -12, -12}},
+      {"only the time", {{"Net/DoubleClickTime", std::int32_t{700}}}, {700, 5, 5}},
+      {"only the distance", {{"Net/DoubleClickDistance", std::int32_t{40}}}, {400, 40, 40}},
       {"given twice: the last counts",
        {{"Net/DoubleClickTime", std::int32_t{700}}, {"Net/DoubleClickTime", std::int32_t{300}}},
-       {300, 5}},
-      {"as a string, not an integer", {{"Net/DoubleClickTime", std::string("700")}}, {400, 5}},
-      {"names are case-sensitive", {{"net/doubleclicktime", std::int32_t{700}}}, {400, 5}},
-      {"five seconds at most", {{"Net/DoubleClickTime", std::int32_t{5001}}}, {5000, 5}},
-      {"five seconds at most, also from the largest", {{"Net/DoubleClickTime", INT32_MAX}}, {5000, 5}},
+       {300, 5, 5}},
+      {"as a string, not an integer", {{"Net/DoubleClickTime", std::string("700")}}, {400, 5, 5}},
+      {"names are case-sensitive", {{"net/doubleclicktime", std::int32_t{700}}}, {400, 5, 5}},
+      {"five seconds at most", {{"Net/DoubleClickTime", std::int32_t{5001}}}, {5000, 5, 5}},
+      {"five seconds at most, also from the largest", {{"Net/DoubleClickTime", INT32_MAX}}, {5000, 5, 5}},
   };
   for (const Case& c : cases) EXPECT_EQ(core::doubleClickFrom(c.settings), c.expected) << c.what;
+}
+
+// Windows gives a time and a rectangle centred on the first press.
+TEST(WindowsDoubleClick, TheTimeAndTheRectangle) {
+  struct Case {
+    const char* what;
+    int time, width, height;
+    DoubleClick expected;
+  };
+  const Case cases[] = {
+      {"Windows' defaults", 500, 4, 4, {500, 2, 2}},
+      {"a wide rectangle", 500, 40, 40, {500, 20, 20}},
+      {"an odd side", 500, 5, 9, {500, 2, 4}},
+      {"a time of 0: the default", 0, 4, 4, {400, 2, 2}},
+      {"a negative time: the default", -5, 4, 4, {400, 2, 2}},
+      {"a minute: five seconds", 60000, 4, 4, {5000, 2, 2}},
+      {"no rectangle: the default", 500, 0, 0, {500, 5, 5}},
+      {"half a rectangle: the default", 500, 40, 0, {500, 5, 5}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::doubleClickOf(c.time, c.width, c.height), c.expected) << c.what;
 }
 
 }  // namespace xsettings

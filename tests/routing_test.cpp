@@ -138,8 +138,10 @@ TEST(Routing, TwoPressesFurtherApartThanTheDesktopsDistanceAreTwoClicks) {
     core::DoubleClick settings;
     bool starts;
   };
-  for (const Case c : {Case{{}, true}, Case{{400, 9}, true}, Case{{400, 10}, false}, Case{{700, 40}, false}}) {
-    SCOPED_TRACE(::testing::Message() << c.settings.timeMs << " ms, " << c.settings.distancePixels << " px");
+  for (const Case c : {Case{{}, true}, Case{{400, 9, 9}, true}, Case{{400, 10, 10}, false}, Case{{700, 40, 40}, false},
+                       Case{{400, 10, 0}, false}, Case{{400, 9, 40}, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.settings.timeMs << " ms, " << c.settings.across << " x "
+                                      << c.settings.down << " px");
     Driver d;
     d.form.setDoubleClick(c.settings);
     d.click(x - 10, y);
@@ -189,10 +191,12 @@ TEST(DoubleClick, WhichPressesBeginAClick) {
        {},
        {{0, 0, 1000, R, false}, {0, 0, 1100, L, true}, {0, 0, 1200, L, false}}},
       {"the X server's clock wrapped between the presses", {}, {{0, 0, 4'294'967'000, L, true}, {0, 0, 100, L, true}}},
-      {"a desktop's wider setting", {700, 40}, {{0, 0, 1000, L, true}, {-7, 7, 1700, L, false}}},
-      {"no time at all", {0, 5}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, false}, {0, 0, 1001, L, true}}},
-      {"no distance at all", {400, 0}, {{0, 0, 1000, L, true}, {1, 0, 1000, L, true}, {1, 0, 1000, L, false}}},
-      {"a negative time makes no double-clicks", {-1, 5}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, true}}},
+      {"a desktop's wider setting", {700, 40, 40}, {{0, 0, 1000, L, true}, {-7, 7, 1700, L, false}}},
+      {"no time at all", {0, 5, 5}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, false}, {0, 0, 1001, L, true}}},
+      {"no distance at all", {400, 0, 0}, {{0, 0, 1000, L, true}, {1, 0, 1000, L, true}, {1, 0, 1000, L, false}}},
+      {"a negative time makes no double-clicks", {-1, 5, 5}, {{0, 0, 1000, L, true}, {0, 0, 1000, L, true}}},
+      {"a rectangle wider than high, as Windows has it", {500, 20, 2},
+       {{0, 0, 1000, L, true}, {20, 2, 1100, L, false}, {0, 0, 1200, L, true}, {0, 3, 1300, L, true}}},
   };
   const auto [mx, my] = Driver::middle(El::Command1);
   for (const Case& c : cases) {
@@ -214,7 +218,7 @@ TEST(DoubleClick, ANewSettingJudgesTheNextPress) {
   for (const bool widened : {true, false}) {
     SCOPED_TRACE(widened ? "widened" : "narrowed");
     const core::DoubleClick narrow{};
-    const core::DoubleClick wide{700, 40};
+    const core::DoubleClick wide{700, 40, 40};
     Driver d;
     d.form.setDoubleClick(widened ? narrow : wide);
     d.click(94, 260);

@@ -152,7 +152,7 @@ TEST(DoubleClickOnScreen, WithoutASettingsManagerTenPixelsApartAreTwoClicks) {
 TEST(DoubleClickOnScreen, AManagersDistanceMakesThemOneDoubleClickUntilItEnds) {
   onscreen::Screen x(Session::sharedDisplay());
   SettingsManager manager(Session::sharedDisplay(), kWide);
-  ASSERT_TRUE(publishes(x, DoubleClick{700, 40}))
+  ASSERT_TRUE(publishes(x, DoubleClick{700, 40, 40}))
       << "xsettingsd did not take _XSETTINGS_S0 (is the package xsettingsd installed?)";
   Session s;
   skyThenShi(s);
@@ -177,12 +177,12 @@ TEST(DoubleClickOnScreen, TheGameFollowsTheSettingsWhileItRuns) {
   SettingsManager manager(Session::sharedDisplay(), kWide);
   ASSERT_TRUE(eventually([&] { return managerAnnounced(x.dpy()); }, 10s))
       << "xsettingsd did not announce itself (is the package xsettingsd installed?)";
-  ASSERT_TRUE(publishes(x, DoubleClick{700, 40}));
+  ASSERT_TRUE(publishes(x, DoubleClick{700, 40, 40}));
   skyThenShi(s);
   ASSERT_TRUE(shiStaysBlack(s, 1500ms)) << "a manager that started after the game went unheard";
 
   manager.reload("Net/DoubleClickDistance 5\nNet/DoubleClickTime 700\n");
-  ASSERT_TRUE(publishes(x, DoubleClick{700, 5}));
+  ASSERT_TRUE(publishes(x, DoubleClick{700, 5, 5}));
   skyThenShi(s);
   EXPECT_TRUE(shiTurnsRed(s)) << "a changed setting went unheard";
 }

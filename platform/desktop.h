@@ -27,6 +27,10 @@ namespace platform {
 void catchStopRequests();
 bool stopRequested();
 
+// Says in one line what kept the game from running: on standard error, and
+// where the desktop gives a program no console (Windows), in a message box.
+void reportFailure(const std::string& line);
+
 class Desktop {
  public:
   explicit Desktop(const StartOptions& options);

@@ -43,6 +43,12 @@ void catchStopRequests() {}
 
 bool stopRequested() { return stopFlag != 0; }
 
+void reportFailure(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  // SDL's message box needs no video and no window of the game's.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "   ", line.c_str(), nullptr);
+}
+
 struct Desktop::Impl {
   StartOptions options;
   SDL_Window* window = nullptr;

@@ -153,6 +153,8 @@ void catchStopRequests() {
 
 bool stopRequested() { return stopFlag != 0; }
 
+void reportFailure(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 // --- the frame --------------------------------------------------------------
 
 // The board's pixels where the X server reads them: in shared memory where

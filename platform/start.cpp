@@ -20,7 +20,7 @@ namespace {
 // The game has no error handling of its own: what failed is said in one
 // line, and the game ends.
 int fail(const base::Failure& f) {
-  std::fprintf(stderr, "slogi: %s\n", f.what.c_str());
+  reportFailure("slogi: " + f.what);
   return 1;
 }
 

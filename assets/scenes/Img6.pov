@@ -118,6 +118,16 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
     reflection { 0.15, 0.3 metallic }
   }
 }
+// The cutter facets are ground finer and left matt, so the pair shows as
+// one pale lens split by the dark line of the meeting edges.
+#declare T_Cutter = texture {
+  pigment { color rgb <0.80, 0.81, 0.82> }
+  normal  { bumps 0.2 scale <0.05, 1, 4> }
+  finish  {
+    ambient 0 diffuse 0.75 brilliance 1.2 specular 0.4 roughness 0.03 metallic 0.5
+    reflection { 0.08, 0.2 metallic }
+  }
+}
 // Inside the slit between the jaws little light gets in.
 #declare T_Slit = texture {
   pigment { color rgb 0.04 }
@@ -235,9 +245,9 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
 // the facets make a narrow pointed diamond split by the edge line.
 #declare Cut_X  = -12.8;
 #declare Cut_L  = 8.0;       // half length of the facets on the top face
-#declare Cut_E  = 2.5;       // half length of the straight cutting edge
-#declare Cut_W  = 2.4;       // width of each facet on the top face
-#declare Cut_D  = 1.3;       // depth of the facets at the edge
+#declare Cut_E  = 1.5;       // half length of the straight cutting edge
+#declare Cut_W  = 2.3;       // width of each facet on the top face
+#declare Cut_D  = 0.8;       // depth of the facets at the edge
 #declare Cutter_Facets = intersection {
   plane { <0, -1,  Cut_D / Cut_W>, 0 }
   plane { <0, -1, -Cut_D / Cut_W>, 0 }
@@ -284,7 +294,7 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
     object { Grip_Chamfers texture { T_Ground } }
     object { Grip_Teeth texture { T_Slit } }
     object { Pipe_Grip texture { T_Ground } }
-    object { Cutter_Facets texture { T_Ground } }
+    object { Cutter_Facets texture { T_Cutter } }
     object { Jaw_Slit texture { T_Slit } }
     object { Lap_Seam texture { T_Forged } }
   }

@@ -27,20 +27,25 @@ global_settings {
   color_map { [0 color Body_Blue * 0.93] [1 color Body_Blue * 1.06] }
   scale 9
 }
-// Pale scuffs where the housing has slid over benches, most of them on the
-// flank it lies on.
+// A few pale scuffs where the housing has slid over benches, in patches.
+#declare P_Body_Scratched = pigment {
+  wrinkles
+  pigment_map {
+    [0.000 P_Body_Mottle]
+    [0.481 P_Body_Mottle]
+    [0.486 color srgb <0.22, 0.27, 0.47>]
+    [0.491 P_Body_Mottle]
+    [1.000 P_Body_Mottle]
+  }
+  scale <16, 2, 16>
+  rotate z * 18
+}
 #declare T_Body = texture {
   pigment {
-    wrinkles
-    pigment_map {
-      [0.000 P_Body_Mottle]
-      [0.482 P_Body_Mottle]
-      [0.487 color srgb <0.22, 0.27, 0.45>]
-      [0.492 P_Body_Mottle]
-      [1.000 P_Body_Mottle]
-    }
-    scale <25, 3, 25>
-    rotate z * 18
+    bozo
+    pigment_map { [0.68 P_Body_Mottle] [0.74 P_Body_Scratched] }
+    scale 28
+    translate <11, 7, 0>
   }
   normal  { granite 0.07 scale 0.45 }
   finish  {
@@ -51,7 +56,6 @@ global_settings {
     reflection { 0.0, 0.03 falloff 3 }
   }
 }
-// Soft-grip overmould: deep grey-black rubber with a coarser grain.
 #declare T_Rubber = texture {
   pigment { color srgb 0.075 }
   normal  { granite 0.18 scale 1.2 }
@@ -73,7 +77,7 @@ global_settings {
   finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
 }
 #declare T_Slot = texture {
-  pigment { color srgb 0.02 }
+  pigment { color srgb 0.045 }
   finish  { ambient 0 diffuse 0.5 specular 0 }
 }
 #declare T_Chrome = texture {

@@ -1,85 +1,167 @@
-// Combination pliers, closed, lying on a red-orange table: steel head with
-// the jaws pointing left, dark green plastic grips reaching to the right.
+// Combination pliers, closed, lying on red-orange paper: steel head with the
+// jaws pointing left, dark green plastic grips reaching to the right.
 // Units are millimetres; the pivot rivet is the origin while modelling, x runs
 // from the jaws toward the handles, y is up and z across the tool.
 //
 // The game only shows the upper ~450 of the 547 rows, so the pliers sit a
-// little above the picture's centre and the bottom strip is empty table.
+// little above the picture's centre and the bottom strip is empty paper.
 //
 // What tells combination pliers from long-nose pliers at a glance is the head:
 // short and broad, with three working zones one behind the other along the
-// closed jaws (toothed flat grip at the nose, the round pipe grip, the side
-// cutters), and the S-shaped seam of the lap joint around a modest rivet.
+// closed jaws, and the S-shaped seam of the lap joint round a modest rivet.
+// Seen from the flat side the zones read by what the eye knows from real
+// pliers: two jaws meeting along a fine line that opens into a row of tiny
+// gaps where the nose teeth meet tip to tip, a toothed oval eye, and the two
+// flat ground facets of the side cutter whose edges meet along the line.
 
 #version 3.7;
-#include "tools-b.inc"
+#include "photo-c.inc"
 
 global_settings {
   assumed_gamma 1.0
   max_trace_level 6
-  Studio_Radiosity(60)
+  Photo_Radiosity(60)
 }
 
-camera {
-  perspective
-  location <0, 360, -250>
-  look_at  <0, 0, 7>
-  right x * 800 / 547
-  up y
-  angle 28
-}
+// ---- studio ----------------------------------------------------------------
+// Seen from the front and above, a little off square; the finish lets
+// the far paper go soft.
+Photo_Camera(<0, 360, -250>, <0, 0, 7>, 800 / 547, 28)
 
-sky_sphere { Studio_Sky }
+sky_sphere { Photo_Room }
 
-// Long overhead softbox behind the pliers: the top of the head mirrors it.
-Softbox(<-70, 400, 320>, <0, 0, 0>, 340, 120, 0.55, 5)
+// Long overhead softbox behind the pliers: the flat top of the head and the
+// grips mirror it. Close to the set, so the paper is brighter behind the tool
+// and falls off toward the camera and the corners.
+Photo_Softbox(<-70, 330, 280>, <-20, 0, 20>, 340, 120, 0.42, 4)
 // Key light from the upper left for a soft shadow down and to the right.
-Softbox(<-260, 320, 160>, <0, 0, 0>, 120, 120, 0.50, 6)
-// Fill from the camera side.
-Softbox(<220, 240, -320>, <0, 0, 0>, 200, 200, 0.18, 3)
+Photo_Softbox(<-240, 260, 150>, <0, 0, 0>, 110, 110, 0.80, 5)
+// Bounce card on the right and in front: fills the shadow side of the grips
+// and the near wall of the head.
+Photo_Bounce_Card(<230, 90, -200>, <0, 10, 0>, 300, 180, 0.10)
 
-Table_Floor(srgb <0.93, 0.33, 0.12>)
+#declare Paper_Col = srgb <0.93, 0.33, 0.12>;
+Photo_Paper(Paper_Col, 61)
+Photo_Dust(62, 260, -200, 200, -120, 330,
+           srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.0)
 
 // ---- materials -------------------------------------------------------------
-// Forged head, polished after hardening but not mirror-bright.
+// The flat faces of the head are polished along the tool, which leaves faint
+// streaks and a few fine scratches; the forged walls round it are left dark.
+#declare P_Polish = pigment {
+  wrinkles
+  color_map {
+    [0.000 color rgb <0.57, 0.58, 0.60>]
+    [0.476 color rgb <0.55, 0.56, 0.58>]
+    [0.480 color rgb <0.64, 0.65, 0.67>]
+    [0.483 color rgb <0.55, 0.56, 0.58>]
+    [1.000 color rgb <0.59, 0.60, 0.62>]
+  }
+  scale <9, 0.5, 0.18>
+  rotate y * 4
+}
+#declare N_Polish = normal {
+  average
+  normal_map {
+    [1 bumps 0.006 scale <4, 1, 0.15>]
+    [1 bumps 0.004 scale 0.3]
+  }
+}
+#declare T_Polished = texture {
+  pigment { P_Polish }
+  normal  { N_Polish }
+  finish  { F_Bright_Steel reflection { 0.40, 0.60 metallic } }
+}
+// Grease left by a thumb: the mirror goes dull and milky.
+#declare T_Smudged = texture {
+  pigment { color rgb <0.60, 0.61, 0.62> }
+  normal  { bumps 0.2 scale 0.08 }
+  finish  {
+    ambient 0 diffuse 0.35 brilliance 1.5 specular 0.35 roughness 0.03 metallic 0.6
+    reflection { 0.10, 0.2 metallic }
+  }
+}
+#declare T_Forged = texture {
+  pigment { color rgb <0.20, 0.21, 0.22> }
+  normal  { granite 0.25 scale 0.5 }
+  finish  { F_Dark_Steel diffuse 0.35 reflection { 0.06, 0.18 metallic } }
+}
+// The walls of the head: satin steel, finished on a belt and left unpolished.
+#declare T_Wall = texture {
+  pigment { color rgb <0.42, 0.43, 0.45> }
+  normal  { bumps 0.08 scale <3, 0.05, 0.05> }
+  finish  { F_Bright_Steel diffuse 0.3 reflection { 0.25, 0.45 metallic } }
+}
+// Polished faces upward, the dark forged walls round the sides; a thumb
+// print on the upper jaw and a smaller one near the joint.
+#declare F_Print_Jaw = Photo_Fingerprint(-26, 7.5, 6.5, 4.8, 20, 3)
+#declare F_Print_Joint = Photo_Fingerprint(6, -7, 4.5, 3.5, -35, 5)
 #declare T_Head = texture {
-  pigment { color rgb <0.56, 0.57, 0.59> }
-  normal  { N_Satin }
-  finish  { F_Bright_Steel reflection { 0.45, 0.65 metallic } }
+  slope { y }
+  texture_map {
+    [0.76 T_Wall]
+    [0.86 pigment_pattern {
+            function {
+              max(F_Print_Jaw(x, y, z), 0.7 * F_Print_Joint(x, y, z))
+            }
+          }
+          texture_map { [0 T_Polished] [0.9 T_Smudged] }]
+  }
 }
-// Ground faces (cutter bevels, tooth chamfers) are brighter and finely lined.
+// Ground faces (the cutter facets, the teeth): brighter, and lined across
+// the edge by the wheel.
 #declare T_Ground = texture {
-  pigment { color rgb <0.70, 0.71, 0.73> }
-  normal  { gradient x 0.25 scale 0.12 }
-  finish  { F_Bright_Steel diffuse 0.35 reflection { 0.30, 0.5 metallic } }
+  pigment { color rgb <0.74, 0.75, 0.77> }
+  normal  { bumps 0.25 scale <0.04, 1, 4> }
+  finish  {
+    ambient 0 diffuse 0.55 brilliance 1.5 specular 0.5 roughness 0.02 metallic 0.7
+    reflection { 0.15, 0.3 metallic }
+  }
 }
-// The cutter bevels are ground across and left duller than the polished
-// head, so the lens of the side cutters stands out as its own zone.
-#declare T_Bevel = texture {
-  pigment { color rgb <0.50, 0.51, 0.53> }
-  normal  { gradient z 0.35 scale 0.1 }
-  finish  { F_Bright_Steel diffuse 0.45 reflection { 0.12, 0.3 metallic } }
+// The cutter facets are ground finer and left matt, so the pair shows as
+// one pale lens split by the dark line of the meeting edges.
+#declare T_Cutter = texture {
+  pigment { color rgb <0.80, 0.81, 0.82> }
+  normal  { bumps 0.2 scale <0.05, 1, 4> }
+  finish  {
+    ambient 0 diffuse 0.75 brilliance 1.2 specular 0.4 roughness 0.03 metallic 0.5
+    reflection { 0.08, 0.2 metallic }
+  }
 }
-// Inside the closed slit between the jaws little light gets in.
+// Inside the slit between the jaws little light gets in.
 #declare T_Slit = texture {
   pigment { color rgb 0.04 }
   finish { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 }
 }
 #declare T_Rivet = texture {
-  pigment { color rgb <0.50, 0.50, 0.50> }
-  normal  { N_Satin }
-  finish  { F_Bright_Steel diffuse 0.3 reflection { 0.25, 0.4 metallic } }
+  pigment { color rgb <0.55, 0.55, 0.56> }
+  normal  { granite 0.1 scale 0.3 }
+  finish  { F_Bright_Steel diffuse 0.3 reflection { 0.35, 0.5 metallic } }
 }
-// Moulded covers: satin, not glossy, with the fine grain of the mould.
+// Moulded covers: satin, with the fine spark-eroded grain of the mould, a
+// slightly uneven colour and the dull patches where hands have rubbed them.
 #declare T_Grip = texture {
-  pigment { color srgb <0.05, 0.30, 0.13> }
-  normal  { granite 0.12 scale 0.9 }
+  pigment {
+    bozo
+    color_map {
+      [0 color srgb <0.045, 0.27, 0.12>]
+      [1 color srgb <0.06, 0.32, 0.145>]
+    }
+    scale 6
+  }
+  normal  {
+    average
+    normal_map {
+      [2 granite 0.07 scale 0.5]
+      [1 bumps 0.04 scale 8]
+    }
+  }
   finish  {
     ambient 0
-    diffuse 0.78
-    specular 0.28
-    roughness 0.025
-    reflection { 0.01, 0.07 falloff 3 }
+    diffuse 0.75
+    specular 0.45
+    roughness 0.012
+    reflection { 0.025, 0.10 falloff 3 }
   }
 }
 
@@ -93,7 +175,8 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
 
 // The closed head as one forged piece seen from above: a blunt, squarish nose
-// widening steadily to the joint. <half thickness, half width>.
+// widening steadily to the joint, flat on top with rounded walls.
+// <half thickness, half width>.
 #declare Head_Bar = Rounded_Loft(
   spline { linear_spline
     0, <Tip_X, Mid_Y, 0>,
@@ -110,94 +193,73 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
     Head_U(7),     <5.0, 11.6>,
     Head_U(13),    <5.0, 10.0>,
     Head_U(Head_End), <4.8, 8.8> },
-  y, 4.5, 110, 64)
+  y, 7, 110, 72)
 
-// Flat grip at the nose: the tooth flanks are chamfered along the meeting
-// line, and their cross-hatched teeth show on the chamfers from above.
-#declare Grip_X0 = Tip_X - 1;
-#declare Grip_X1 = -31;
-#declare Chamfer_W = 2.2;    // width of each chamfer on the top face
-#declare Chamfer_D = 1.6;    // depth at the meeting line
-#declare Chamfer_S = Chamfer_D / Chamfer_W;
-#declare Grip_Chamfers = intersection {
-  intersection {
-    plane { <0, -1,  Chamfer_S>, 0 }
-    plane { <0, -1, -Chamfer_S>, 0 }
-    translate y * (Top_Y - Chamfer_D)
-  }
-  box { <Grip_X0, Top_Y - Chamfer_D - 0.1, -4>, <Grip_X1, Top_Y + 1, 4> }
-}
-// Teeth across the jaws, and two finer grooves along each chamfer crossing
-// them: the cross-hatched gripping faces.
+// Flat grip at the nose: the two jaws' rows of teeth meet tip to tip, so
+// along the meeting line a row of small diamond gaps runs through the head.
+// The edges along the line are chamfered, so each tooth catches the light.
+#declare Grip_X1 = -31.5;
+#declare Tooth_P = 1.35;
 #declare Grip_Teeth = union {
   #local I = 0;
-  #while (Tip_X + 0.9 + I * 1.25 < Grip_X1 - 0.5)
-    box { <-0.42, Top_Y - 2.2, -0.42>, <0.42, 30, 0.42> rotate y * 45
-          scale <1, 1, 4.2>
-          translate x * (Tip_X + 0.9 + I * 1.25) }
+  #while (Tip_X + 1.2 + I * Tooth_P < Grip_X1)
+    box { <-0.42, -1, -0.42>, <0.42, 30, 0.42> rotate y * 45 scale <1, 1, 0.75>
+          translate x * (Tip_X + 1.2 + I * Tooth_P) }
     #local I = I + 1;
   #end
-  #for (K, 0, 1)
-    #local C = 0.75 + K * 0.75;
-    #for (Side, -1, 1, 2)
-      box { <Tip_X - 1, -0.22, -0.22>, <Grip_X1 - 0.6, 0.22, 0.22>
-            rotate x * 45
-            translate <0, Top_Y - Chamfer_D + Chamfer_S * C, Side * C> }
-    #end
-  #end
+  // the small V where the two rounded jaw tips meet
+  box { <-0.9, -1, -0.9>, <0.9, 30, 0.9> rotate y * 45 scale <1, 1, 0.8> translate x * Tip_X }
+}
+#declare Grip_Chamfers = intersection {
+  plane { <0, -1,  0.9>, 0 }
+  plane { <0, -1, -0.9>, 0 }
+  box { <Tip_X - 1, -1, -3>, <Grip_X1 + 0.8, 3, 3> }
+  translate y * (Top_Y - 0.8)
 }
 
-// Round pipe grip: a lens-shaped opening between the jaws, toothed inside.
-#declare Pipe_X = -25.0;
-#declare Pipe_L = 11.5;      // length of the opening
-#declare Pipe_H = 4.1;       // half width of the opening
+// Round pipe grip: an oval eye between the jaws, its rim cut into teeth.
+#declare Pipe_X = -25.2;
+#declare Pipe_L = 9.6;       // length of the opening
+#declare Pipe_H = 2.9;       // half width of the opening
 #declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
 #declare Pipe_Grip = union {
   intersection {
     cylinder { <0, -1, 0>, <0, 30, 0>, Pipe_R translate z * -(Pipe_R - Pipe_H) }
     cylinder { <0, -1, 0>, <0, 30, 0>, Pipe_R translate z *  (Pipe_R - Pipe_H) }
   }
-  // teeth: small half-round notches all round the rim
-  #local A = -asin(Pipe_L / 2 / Pipe_R) + 0.05;
+  // teeth: small V notches all round the rim
+  #local A = -asin(Pipe_L / 2 / Pipe_R) + 0.06;
   #local A1 = -A;
   #while (A < A1)
-    cylinder { <0, -1, 0>, <0, 30, 0>, 0.42
-      translate <Pipe_R * sin(A), 0, Pipe_R * cos(A) - (Pipe_R - Pipe_H)> }
-    cylinder { <0, -1, 0>, <0, 30, 0>, 0.42
-      translate <Pipe_R * sin(A), 0, -(Pipe_R * cos(A) - (Pipe_R - Pipe_H))> }
-    #local A = A + 1.15 / Pipe_R;
+    #for (Side, -1, 1, 2)
+      box { <-0.38, -1, -0.38>, <0.38, 30, 0.38> rotate y * 45
+            rotate y * Side * degrees(A)
+            translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))> }
+    #end
+    #local A = A + 1.05 / Pipe_R;
   #end
   translate x * Pipe_X
 }
-
-// Side cutters: each jaw has a ground bevel down to the cutting edge at the
-// meeting line. The wheel leaves it hollow, so seen from above the two
-// bevels together make a narrow lens with the cutting edges along its middle.
-// Each bevel is a sphere round the wheel's contact, centred above the other
-// jaw; its size follows from the half length and width of the lens on the
-// top face and the depth of the bevel at the meeting line.
-#declare Cut_X = -13.4;
-#declare Cut_L = 5.8;        // half length of the lens
-#declare Cut_W = 3.3;        // width of each bevel on the top face
-#declare Cut_D = 2.6;        // depth at the cutting edge
-#declare Cut_H = (Cut_L * Cut_L - Cut_D * Cut_D) / (2 * Cut_D);
-#declare Cut_A = Cut_L * Cut_L + Cut_H * Cut_H;
-#declare Cut_C = (Cut_A - Cut_H * Cut_H - Cut_W * Cut_W) / (2 * Cut_W);
-#declare Cut_R = sqrt(Cut_A + Cut_C * Cut_C);
-#declare Cutter_Bevels = union {
-  #for (Side, -1, 1, 2)
-    intersection {
-      sphere { <0, Cut_H, -Side * Cut_C>, Cut_R }
-      plane { -Side * z, 0 }
-    }
-  #end
-  translate <Cut_X, Top_Y, 0>
+// Side cutters: each jaw is ground to a flat facet sloping down to its
+// cutting edge; closed, the two edges meet along the middle, so from above
+// the facets make a narrow pointed diamond split by the edge line.
+#declare Cut_X  = -12.8;
+#declare Cut_L  = 8.0;       // half length of the facets on the top face
+#declare Cut_E  = 1.5;       // half length of the straight cutting edge
+#declare Cut_W  = 2.3;       // width of each facet on the top face
+#declare Cut_D  = 0.8;       // depth of the facets at the edge
+#declare Cutter_Facets = intersection {
+  plane { <0, -1,  Cut_D / Cut_W>, 0 }
+  plane { <0, -1, -Cut_D / Cut_W>, 0 }
+  plane { < Cut_D / (Cut_L - Cut_E), -1, 0>, 0 translate x *  Cut_E }
+  plane { <-Cut_D / (Cut_L - Cut_E), -1, 0>, 0 translate x * -Cut_E }
+  translate <Cut_X, Top_Y - Cut_D, 0>
 }
 
 #declare Lap_R = 10.2;
 
 // The meeting line of the jaws, a fine slit from the nose to the joint.
-#declare Jaw_Slit = box { <Tip_X - 1, -1, -0.2>, <Cut_X + Cut_L - 1, 30, 0.2> }
+#declare Jaw_Slit = box { <Tip_X - 1, -1, -0.13>, <Cut_X + Cut_E, 30, 0.13> }
 
 // Lap joint: one half lies over the other round the rivet, so its edge shows
 // on the top as an S: an arc round the front of the rivet into the far jaw,
@@ -230,11 +292,11 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
   difference {
     object { Head_Bar texture { T_Head } }
     object { Grip_Chamfers texture { T_Ground } }
-    object { Grip_Teeth texture { T_Ground } }
+    object { Grip_Teeth texture { T_Slit } }
     object { Pipe_Grip texture { T_Ground } }
-    object { Cutter_Bevels texture { T_Bevel } }
+    object { Cutter_Facets texture { T_Cutter } }
     object { Jaw_Slit texture { T_Slit } }
-    object { Lap_Seam texture { T_Head } }
+    object { Lap_Seam texture { T_Forged } }
   }
   object { Rivet }
 }
@@ -286,7 +348,7 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
           1.0, <30, Mid_Y, Side * 5.2> },
         spline { linear_spline 0, <4.2, 3.4>, 1, <3.8, 2.8> },
         y, 4, 30, 24)
-      texture { T_Head }
+      texture { T_Forged }
     }
     object {
       Rounded_Loft(Cover_Path, Cover_Size, y, 3.4, 130, 48)
@@ -302,9 +364,17 @@ Table_Floor(srgb <0.93, 0.33, 0.12>)
   Handle(-1)
 }
 
-object {
-  Pliers
-  rotate z * -0.5       // resting on the flared grips and the tip of the nose
-  translate x * -50     // centre the whole tool on the picture
-  rotate y * -2         // not laid perfectly square, as by hand
+// Resting on the flared grips and the tip of the nose, centred on the
+// picture, and not laid perfectly square, as by hand.
+#declare Place = transform {
+  rotate z * -0.5
+  translate x * -50
+  rotate y * -2
+}
+object { Pliers transform { Place } }
+
+// A little dust has settled on the tool as well.
+union {
+  Photo_Surface_Dust(Pliers, 63, 40, -45, 145, -24, 24, rgb <0.55, 0.52, 0.50>, 0.8)
+  transform { Place }
 }

@@ -1,27 +1,53 @@
-// Corded electric drill lying on its side on a white table, photographed
-// from above so it reads as a clean side view: bit toward the upper left,
-// pistol grip at the right, cable running off to the lower right corner.
+// Corded electric drill lying on its side on white paper, photographed
+// from above and a little in front so it reads as a side view: bit toward the
+// upper left, pistol grip at the right, cable running off to the lower right
+// corner. A tool that has been used: scuffs on the housing, dust in its
+// corners and on the paper.
 // Units are millimetres.
 //
 // The drill is modelled upright in its own frame: X forward along the
 // spindle, Y up, Z across; the spindle axis is Y = 0 and the chuck is at +X.
 
 #version 3.7;
-#include "tools-b.inc"
+#include "photo-c.inc"
 
 global_settings {
   assumed_gamma 1.0
   max_trace_level 6
-  Studio_Radiosity(60)
+  Photo_Radiosity(40)
 }
 
 // ---- materials -------------------------------------------------------------
 // Power-tool housings are moulded with a fine spark-eroded texture that
 // kills the gloss: a soft sheen, no mirror. That, more than the shape, is
 // what separates a real tool from a toy or a hair-dryer.
+#declare Body_Blue = srgb <0.04, 0.11, 0.37>;
+#declare P_Body_Mottle = pigment {
+  bozo
+  color_map { [0 color Body_Blue * 0.93] [1 color Body_Blue * 1.06] }
+  scale 9
+}
+// A few pale scuffs where the housing has slid over benches, in patches.
+#declare P_Body_Scratched = pigment {
+  wrinkles
+  pigment_map {
+    [0.000 P_Body_Mottle]
+    [0.481 P_Body_Mottle]
+    [0.486 color srgb <0.22, 0.27, 0.47>]
+    [0.491 P_Body_Mottle]
+    [1.000 P_Body_Mottle]
+  }
+  scale <16, 2, 16>
+  rotate z * 18
+}
 #declare T_Body = texture {
-  pigment { color srgb <0.04, 0.11, 0.37> }
-  normal  { granite 0.18 scale 0.45 }
+  pigment {
+    bozo
+    pigment_map { [0.68 P_Body_Mottle] [0.74 P_Body_Scratched] }
+    scale 28
+    translate <11, 7, 0>
+  }
+  normal  { granite 0.07 scale 0.45 }
   finish  {
     ambient 0
     diffuse 0.78
@@ -30,29 +56,28 @@ global_settings {
     reflection { 0.0, 0.03 falloff 3 }
   }
 }
-// Soft-grip overmould: deep grey-black rubber with a coarser grain.
 #declare T_Rubber = texture {
   pigment { color srgb 0.075 }
-  normal  { granite 0.35 scale 1.2 }
+  normal  { granite 0.18 scale 1.2 }
   finish  { ambient 0 diffuse 0.7 specular 0.08 roughness 0.12 }
 }
 #declare T_Trigger = texture {
   pigment { color srgb <1.0, 0.76, 0.03> }
-  normal  { granite 0.1 scale 0.5 }
+  normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.2 roughness 0.03 }
 }
 #declare T_Red = texture {
   pigment { color srgb <0.80, 0.05, 0.04> }
-  normal  { granite 0.1 scale 0.5 }
+  normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.22 roughness 0.03 }
 }
 #declare T_Black = texture {
   pigment { color srgb 0.06 }
-  normal  { granite 0.12 scale 0.5 }
+  normal  { granite 0.06 scale 0.5 }
   finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
 }
 #declare T_Slot = texture {
-  pigment { color srgb 0.02 }
+  pigment { color srgb 0.045 }
   finish  { ambient 0 diffuse 0.5 specular 0 }
 }
 #declare T_Chrome = texture {
@@ -189,13 +214,6 @@ global_settings {
   <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-90, -118>
 }
 #macro Screw_Depth(P) (P.x > 16 ? 24.5 : (P.y < -60 ? 17 : 31)) #end
-#declare Screw_Wells = union {
-  #for (I, 0, 5)
-    #local P = Screw_Spots[I];
-    cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2>, 3.4 }
-    cylinder { <P.x, P.y,  50>, <P.x, P.y,  Screw_Depth(P) - 1.2>, 3.4 }
-  #end
-}
 #declare Screw_Heads = union {
   #for (I, 0, 5)
     #local P = Screw_Spots[I];
@@ -325,15 +343,33 @@ global_settings {
   texture { T_Bit }
 }
 
+// Each shell loses only the cuts that lie in it, so that a ray meeting
+// one shell need not be tested against every slot and well of the others.
+#macro Wells(X0, X1, Y0, Y1)
+  union {
+    #for (I, 0, 5)
+      #local P = Screw_Spots[I];
+      #if (P.x > X0 & P.x < X1 & P.y > Y0 & P.y < Y1)
+        cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2>, 3.4 }
+        cylinder { <P.x, P.y,  50>, <P.x, P.y,  Screw_Depth(P) - 1.2>, 3.4 }
+      #end
+    #end
+    texture { T_Slot }
+  }
+#end
 #declare Drill = union {
   difference {
-    union {
-      object { Motor_Shell }
-      object { Gear_Shell }
-      object { Grip_Shell }
-    }
+    object { Motor_Shell }
     object { Vents texture { T_Slot } }
-    object { Screw_Wells texture { T_Slot } }
+    Wells(-122, 14, -40, 40)
+  }
+  difference {
+    object { Gear_Shell }
+    Wells(14, 66, -40, 40)
+  }
+  difference {
+    object { Grip_Shell }
+    Wells(-122, 0, -200, -40)
   }
   texture { T_Body }
 }
@@ -370,44 +406,40 @@ object { Drill transform { Lay_Down } }
 // at the lower right corner.
 #declare Cable_R = 3.6;
 #declare Cable_A = vtransform(Relief_End - Relief_Dir * 2, Lay_Down);
-#declare Cable_B = vtransform(Relief_End + Relief_Dir * 14, Lay_Down);
 // Where the cable leaves the picture: just past the lower right corner.
-#declare Cable_Exit = <240, Cable_R, -225>;
+#declare Cable_Exit = <215, Cable_R, -218>;
+// The grip's foot stands close to the bottom edge, so the cable bends
+// right at once and runs along the bottom of the picture to the corner.
 #declare Cable = Rounded_Loft(
   spline { natural_spline
     0.00, Cable_A,
-    0.06, <Cable_B.x, Cable_B.y * 0.7, Cable_B.z>,
-    0.22, <Cable_B.x + 40, Cable_R, Cable_B.z - 22>,
-    0.50, <(Cable_B.x + Cable_Exit.x) / 2 + 20, Cable_R, (Cable_B.z + Cable_Exit.z) / 2 + 8>,
+    0.08, <Cable_A.x + 9, Cable_A.y * 0.6, Cable_A.z - 7>,
+    0.28, <Cable_A.x + 45, Cable_R, Cable_A.z - 5>,
+    0.60, <165, Cable_R, -186>,
     1.00, Cable_Exit },
   spline { linear_spline 0, <Cable_R, Cable_R>, 1, <Cable_R, Cable_R> },
   y, 2, 160, 20)
 object { Cable texture { T_Cable } }
 
 // ---- studio -----------------------------------------------------------------
-camera {
-  perspective
-  location <-20, 1000, -195>
-  look_at  <-20, 0, -45>
-  sky z
-  right x * 800 / 533
-  up y
-  angle 27
-}
+// From above and a little in front; the finish lets the far paper go soft.
+Photo_Camera(<-20, 940, -440>, <-20, 0, -40>, 800 / 533, 25)
 
-// A white studio all round: chrome and the bit mirror bright surroundings.
-sky_sphere {
-  pigment {
-    gradient y
-    color_map { [0 rgb 0.2] [0.5 rgb 0.35] [1 rgb 0.6] }
-  }
-}
+sky_sphere { Photo_Room }
 
-// Large overhead softbox, a little to the upper left, for a soft shadow
-// that falls down and to the right of the drill.
-Softbox(<-260, 700, 260>, <0, 0, 0>, 500, 500, 0.72, 5)
+// Large softbox over the set, a little to the upper left, for a soft shadow
+// that falls down and to the right of the drill; near enough that the paper
+// greys gently toward the corners.
+Photo_Softbox(<-240, 620, 240>, <-20, 0, -40>, 500, 500, 0.98, 5)
 // Strip light from the right for a highlight along the rounded body.
-Softbox(<500, 300, -100>, <0, 0, 0>, 120, 500, 0.22, 4)
+Photo_Softbox(<480, 300, -120>, <0, 0, -40>, 120, 500, 0.26, 3)
+// White card low on the left and in front: lifts the drill's shadow side.
+Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 
-// Seamless white table.
-Table_Floor(rgb 1)
+// Seamless white paper, with dust and lint in the light.
+Photo_Paper(rgb 0.96, 71)
+Photo_Dust(72, 320, -420, 380, -360, 260, rgb 0.55, rgb 0.25, 1.8)
+
+// Dust has settled on the drill too, most visibly on the dark parts.
+Photo_Surface_Dust(object { Drill transform { Lay_Down } }, 73, 120,
+                   -260, 200, -220, 170, rgb 0.62, 1.6)

@@ -89,12 +89,6 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 #declare Wood_Dark  = <0.36, 0.112, 0.027>;
 // oiled, not varnished: a faint, broad sheen where the softbox mirrors
 #declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.09 roughness 0.04 }
-// the latewood is harder and stands a hair proud of the sanded face
-#declare Board_Normal = normal {
-  function { pow(F_Ring_Phase(x, y, z), 3) * (1 - F_Ring_Phase(x, y, z)) * 9.5 }
-  0.04
-  accuracy 0.004
-}
 plane {
   y, 0
   texture {
@@ -109,7 +103,6 @@ plane {
         [1.00 rgb (Wood_Light + Wood_Mid) / 2]
       }
     }
-    normal { Board_Normal }
     finish { Board_Finish }
   }
   // good and poor years: whole rings a little lighter or darker
@@ -137,28 +130,15 @@ plane {
     }
     finish { Board_Finish }
   }
-  // resin canals and torn fibres: short dark dashes along the grain, more
-  // of them in the soft earlywood
+  // fibres and open pores a little darker, running with the grain; kept
+  // faint, as the sanding closed most of them
   texture {
     pigment {
-      function { f_noise3d(x * 3.5, 2, z * 40) * (1.1 - 0.25 * F_Ring_Phase(x, y, z)) }
+      function { f_noise3d(x * 1.1, 2, z * 13) * (1.15 - 0.3 * F_Ring_Phase(x, y, z)) }
       color_map {
-        [0.00 rgbt <Wood_Dark.x * 0.55, Wood_Dark.y * 0.55, Wood_Dark.z * 0.55, 1>]
-        [0.72 rgbt <Wood_Dark.x * 0.55, Wood_Dark.y * 0.55, Wood_Dark.z * 0.55, 1>]
-        [0.82 rgbt <Wood_Dark.x * 0.55, Wood_Dark.y * 0.55, Wood_Dark.z * 0.55, 0.6>]
-      }
-    }
-    finish { Board_Finish }
-  }
-  // long fibres
-  texture {
-    pigment {
-      granite
-      scale <6, 0.05, 0.05>
-      color_map {
-        [0.0 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 1>]
-        [0.6 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 1>]
-        [1.0 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 0.9>]
+        [0.00 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 1>]
+        [0.55 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 1>]
+        [0.85 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 0.82>]
       }
     }
     finish { Board_Finish }
@@ -182,7 +162,7 @@ plane {
 
 // dust on the board: pale crumbs and a few fibres, only in sharp focus
 // near the bit
-PB_Dust(41, 110, <-11, -8>, <11, 9>, 0.005, 0.022, rgb <0.72, 0.68, 0.62>)
+PB_Dust(41, 70, <-11, -8>, <11, 9>, 0.005, 0.04, rgb <0.80, 0.76, 0.70>)
 
 // ---------------------------------------------------------------- the drill
 // Local frame: axis along x, the shank ends at x = 0, point towards +x.
@@ -355,7 +335,6 @@ PB_Dust(41, 110, <-11, -8>, <11, 9>, 0.005, 0.022, rgb <0.72, 0.68, 0.62>)
 // as a thin ribbon instead of grooves in a solid bar.
 #declare Land_Steel = texture {
   pigment { rgb <0.70, 0.71, 0.72> }
-  PB_Grinding_Normal(0.01, 0.025)
   finish { Drill_Steel_Finish }
 }
 #declare Margin_Steel = texture {
@@ -375,7 +354,6 @@ PB_Dust(41, 110, <-11, -8>, <11, 9>, 0.005, 0.022, rgb <0.72, 0.68, 0.62>)
       [1.00 rgb <0.50, 0.505, 0.51>]
     }
   }
-  normal { bumps 0.15 scale <0.08, 0.006, 0.006> }
   finish {
     ambient 0
     diffuse 0.45
@@ -391,7 +369,6 @@ PB_Dust(41, 110, <-11, -8>, <11, 9>, 0.005, 0.022, rgb <0.72, 0.68, 0.62>)
 // axis, and is no brighter than the lands
 #declare Flank_Steel = texture {
   pigment { rgb <0.68, 0.685, 0.69> }
-  normal { onion 0.2 scale 0.012 }
   finish { Drill_Steel_Finish }
 }
 
@@ -444,11 +421,6 @@ mesh2 {
 #declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
 #declare Shank_Steel = texture {
   pigment { rgb <0.68, 0.685, 0.69> }
-  normal {
-    function { 0.7 * f_noise3d(x / 0.008, 0, 0) + 0.3 * f_noise3d(x / 0.0025, y * 2, z * 2) }
-    0.00015
-    accuracy 0.0005
-  }
   finish { Drill_Steel_Finish }
 }
 texture {

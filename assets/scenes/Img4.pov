@@ -460,7 +460,7 @@ light_group {
   light_source { <70, 35, -25> color rgb 0.45 }
   object {
     Drill
-    rotate x * 20                        // turn the flutes to a good angle
+    rotate x * 65                        // a flank of the point toward the camera, so the cone shows
     translate <-(Tip_X - Shank_L) / 2, R, 0>
     rotate y * -6                        // rising slightly to the right
     translate <0, 0, 0.2>

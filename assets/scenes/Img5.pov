@@ -102,12 +102,12 @@ PB_Dust(29, 14, <-85, -45>, <85, 45>, 0.02, 0.22, rgb <0.30, 0.31, 0.30>)
 // File teeth: a deep overcut across the blade at 45 degrees, crossed by a
 // shallower, finer upcut nearly square to the axis. A tooth stands where
 // both cuts leave metal; its steep cutting face looks toward the tip, which
-// leads on the push stroke. The pitch is that of a real needle file's cut:
-// a few pixels, so the cut shows as an even, fine texture with a sheen
+// leads on the push stroke. The pitch is near that of a real needle file's
+// cut: a few pixels, so the cut shows as an even, fine texture with a sheen
 // along the overcut, never as a grid of diamonds. The cutting machine's
 // chisel never strikes quite evenly: each row sits a hair off its place.
-#declare Pitch_Up   = 0.62;
-#declare Pitch_Over = 0.78;
+#declare Pitch_Up   = 0.70;
+#declare Pitch_Over = 0.90;
 #declare Ang_Up     = 12;       // from the blade's axis to the row's normal
 #declare Ang_Over   = -45;
 #declare F_Row_Up = function(X, Z) {
@@ -134,8 +134,8 @@ PB_Dust(29, 14, <-85, -45>, <85, 45>, 0.02, 0.22, rgb <0.30, 0.31, 0.30>)
     color_map {
       [0.00 srgb <0.10, 0.105, 0.115>]
       [0.40 srgb <0.22, 0.225, 0.24>]
-      [0.85 srgb <0.40, 0.405, 0.42>]
-      [1.00 srgb <0.52, 0.525, 0.54>]
+      [0.85 srgb <0.44, 0.445, 0.46>]
+      [1.00 srgb <0.60, 0.605, 0.62>]
     }
   }
   normal { function { F_Teeth(x, y, z) } 0.25 accuracy 0.01 }

@@ -329,8 +329,10 @@ PB_Dust(41, 70, <-11, -8>, <11, 9>, 0.005, 0.04, rgb <0.80, 0.76, 0.70>)
   reflection { 0.62, 0.78 metallic 0.85 }
   conserve_energy
 }
-// The lands are ground along the helix and the margins polished brightest.
-// The flutes are left duller and darker: as bright a mirror as the lands,
+// The margins are polished brightest and worn in patches where they rub in
+// the hole. Grinding marks are far finer than a pixel here; drawn as a
+// bumped surface they only set off the supersampling, so the steel is left
+// smooth and the lens and the grain soften it afterwards. The flutes are left duller and darker: as bright a mirror as the lands,
 // they showed the board and the room like the lands do, and the twist read
 // as a thin ribbon instead of grooves in a solid bar.
 #declare Land_Steel = texture {
@@ -365,8 +367,8 @@ PB_Dust(41, 70, <-11, -8>, <11, 9>, 0.005, 0.04, rgb <0.80, 0.76, 0.70>)
     conserve_energy
   }
 }
-// the point is ground on a wheel that leaves fine, curved marks round the
-// axis, and is no brighter than the lands
+// the ground flanks of the point are no brighter than the lands: a bright
+// facet at the end made the point look like a masonry bit's tip
 #declare Flank_Steel = texture {
   pigment { rgb <0.68, 0.685, 0.69> }
   finish { Drill_Steel_Finish }
@@ -415,9 +417,8 @@ mesh2 {
   Fluted_Mesh(Rows_Body, Rows - 1)
 }
 
-// The shank is ground round between centres, which leaves fine rings round
-// it; the chuck's jaws have rubbed its end, and someone has held it between
-// finger and thumb.
+// The chuck's jaws have rubbed the end of the shank, and someone has held
+// it between finger and thumb.
 #declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
 #declare Shank_Steel = texture {
   pigment { rgb <0.68, 0.685, 0.69> }

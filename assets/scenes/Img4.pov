@@ -37,23 +37,22 @@ PB_Flag(<0, 10, 72>, <0, 0, 0>, 130, 14)
 PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 
 // ---------------------------------------------------------------- board
-// A plain-sawn plank of oiled pine, warm orange-brown. The saw cut the log
-// lengthwise a little off its heart and not quite parallel to it, so the
-// growth rings meet the face in long arches (the "cathedrals" down the
-// middle of a flat-sawn board) that straighten out into close lines toward
-// its edges. The log was never round nor straight: its heart wanders, the
+// A plank of oiled pine, warm orange-brown, sawn from the log well to one
+// side of its heart and not quite parallel to it, so the close growth rings
+// meet the face as many fine lines that sway and drift slowly across it. A
+// bit about a centimetre across spans only a handful of rings. The log was never round nor straight: its heart wanders, the
 // rings bulge, and good and poor years leave rings of very different width.
 // Inside each ring the wood darkens slowly from the soft earlywood to the
 // latewood and then changes back to light at once.
-#declare Ring_W = 0.55;                 // mean ring width, cm
-#declare Heart_Depth = 4.0;             // the heart lies this far below the face at x = 0 ...
-#declare Heart_Rise = 0.12;             // ... and comes this much nearer per cm to the right
+#declare Ring_W = 0.2;                  // mean ring width, cm: a slow-grown plank, close rings
+#declare Heart_Depth = 9.0;             // the heart lies this far below the face at x = 0 ...
+#declare Heart_Rise = 0.10;             // ... and comes this much nearer per cm to the right
 // height of the heart below the face and its place across the plank, both
 // wandering slowly along the plank
 #declare F_Heart_D = function(x) {
   Heart_Depth - Heart_Rise * x + 0.9 * (f_noise3d(x * 0.035, 1.7, 0.3) - 0.5)
 }
-#declare F_Heart_Z = function(x) { -3.2 + 0.16 * x + 3.0 * (f_noise3d(x * 0.03, 4.1, 2.2) - 0.5) }
+#declare F_Heart_Z = function(x) { -21 + 0.10 * x + 3.0 * (f_noise3d(x * 0.03, 4.1, 2.2) - 0.5) }
 // distance from the heart, with the rings a little out of round; Hd and Hz
 // are the heart's depth and place across the plank at this point's x
 #declare F_Radius_At = function(x, z, Hd, Hz) {
@@ -162,7 +161,9 @@ plane {
 
 // dust on the board: pale crumbs and a few fibres, only in sharp focus
 // near the bit
-PB_Dust(41, 70, <-11, -8>, <11, 9>, 0.005, 0.04, rgb <0.80, 0.76, 0.70>)
+PB_Dust(41, 9, <-11, -8>, <11, 9>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
+// and a little drift of sawdust where the bit was last used
+PB_Dust(43, 7, <4.5, -4.6>, <6.2, -3.6>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
 
 // ---------------------------------------------------------------- the drill
 // Local frame: axis along x, the shank ends at x = 0, point towards +x.
@@ -182,13 +183,13 @@ PB_Dust(41, 70, <-11, -8>, <11, 9>, 0.005, 0.04, rgb <0.80, 0.76, 0.70>)
 #declare R_Clear = 0.955 * R;           // body clearance behind the margin
 #declare Margin_A = 0.14;               // angular width of the margin, radians
 #declare Web_R = R / 6;                 // half the web: the core is D / 6
-#declare Groove_R = 0.65 * R;           // radius of the groove's arc
-#declare Lead = pi * 2 * R / tan(radians(31));   // the usual helix of about 30 degrees
+#declare Groove_R = 0.8 * R;            // radius of the groove's arc: the flutes take over half the round
+#declare Lead = 11.6 / 3;               // three full turns over the fluted length
 #declare Twist = 2 * pi / Lead;
 #declare Body_L = 11.6;                 // two thirds of the drill is fluted
 #declare Half_Point = 59;               // the usual 118 degree point
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
-#declare Relief = 0.12;                 // how far the flanks fall behind the lips
+#declare Relief = 0.03;                 // how far the flanks fall behind the lips
 #declare Runout = 2.4;                  // the flutes are full depth from here on
 // the wheel's radius that lifts it just clear of the bar at x = 0
 #declare Depth = R - Web_R;

@@ -47,7 +47,7 @@ PB_Flag(<0, 120, 420>, <0, 0, 0>, 700, 140)
 // ---- the paper -------------------------------------------------------------
 // Seamless paper of a pale grey-green: never one flat colour, but faintly
 // mottled where the pulp lay thicker, with a fine tooth, and dusty.
-#declare Paper = srgb <0.80, 0.85, 0.77>;
+#declare Paper = srgb <0.80, 0.845, 0.79>;
 #declare Paper_Finish = finish { ambient 0 diffuse 0.85 specular 0.03 roughness 0.1 }
 plane {
   y, 0
@@ -80,9 +80,11 @@ plane {
     finish { Paper_Finish }
   }
 }
-// dust: pale crumbs and grey lint, larger than a pixel only here and there
-PB_Dust(17, 45, <-85, -45>, <85, 45>, 0.02, 0.22, rgb <0.95, 0.95, 0.92>)
-PB_Dust(29, 14, <-85, -45>, <85, 45>, 0.02, 0.22, rgb <0.30, 0.31, 0.30>)
+// dust: a few pale crumbs and grey lint, mostly gathered in one corner
+// where the paper was not wiped, hardly any elsewhere
+PB_Dust(17, 6, <-85, -45>, <85, 45>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
+PB_Dust(19, 9, <42, 18>, <62, 34>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
+PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
 
 // ---- the file --------------------------------------------------------------
 // Local frame: axis along x, tip at -x, handle end at +x, flat faces up.
@@ -106,12 +108,13 @@ PB_Dust(29, 14, <-85, -45>, <85, 45>, 0.02, 0.22, rgb <0.30, 0.31, 0.30>)
 // cut: a few pixels, so the cut shows as an even, fine texture with a sheen
 // along the overcut, never as a grid of diamonds. The cutting machine's
 // chisel never strikes quite evenly: each row sits a hair off its place.
-#declare Pitch_Up   = 0.70;
-#declare Pitch_Over = 0.90;
-#declare Ang_Up     = 12;       // from the blade's axis to the row's normal
+#declare Pitch_Up   = 0.85;
+#declare Pitch_Over = 1.00;
+#declare Ang_Up     = 20;       // from the blade's axis to the row's normal
 #declare Ang_Over   = -45;
 #declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
+  + 0.14 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.6, 2, 7) - 0.5)
 }
 #declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
@@ -123,9 +126,10 @@ PB_Dust(29, 14, <-85, -45>, <85, 45>, 0.02, 0.22, rgb <0.30, 0.31, 0.30>)
   min((T - floor(T)) / 0.25, (1 - (T - floor(T))) / 0.75)
 }
 // 0 in the root of the overcut, rising to 1 on a tooth's crest; the upcut
-// only notches the crests
+// is cut nearly as deep, so each crest is broken into a row of pointed
+// teeth and the two cuts show crossing each other
 #declare F_Teeth = function(X, Y, Z) {
-  min(0.55 + 0.45 * F_Ridge(F_Row_Up(X, Z)), F_Ridge(F_Row_Over(X, Z)))
+  min(0.2 + 0.8 * F_Ridge(F_Row_Up(X, Z)), F_Ridge(F_Row_Over(X, Z)))
 }
 
 #declare T_Cut = texture {

@@ -322,7 +322,7 @@ PB_Dust(43, 7, <4.5, -4.6>, <6.2, -3.6>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
 // soft, with a broad, smeared highlight rather than a pin-point.
 #declare Drill_Steel_Finish = finish {
   ambient 0
-  diffuse 0.07
+  diffuse 0.14
   brilliance 2
   specular 0.4
   roughness 0.006
@@ -352,19 +352,19 @@ PB_Dust(43, 7, <4.5, -4.6>, <6.2, -3.6>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
   pigment {
     function { min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R))) }
     color_map {
-      [0.00 rgb <0.10, 0.10, 0.105>]
-      [0.45 rgb <0.26, 0.265, 0.27>]
-      [1.00 rgb <0.50, 0.505, 0.51>]
+      [0.00 rgb <0.06, 0.06, 0.063>]
+      [0.45 rgb <0.15, 0.152, 0.156>]
+      [1.00 rgb <0.34, 0.343, 0.347>]
     }
   }
   finish {
     ambient 0
     diffuse 0.45
     brilliance 1.5
-    specular 0.45
+    specular 0.35
     roughness 0.02
     metallic 0.8
-    reflection { 0.15, 0.35 metallic 0.85 }
+    reflection { 0.10, 0.25 metallic 0.85 }
     conserve_energy
   }
 }

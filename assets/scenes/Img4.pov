@@ -1,15 +1,17 @@
 // A large steel twist drill lying on an orange-brown wooden board: round
-// shank on the left, two helical flutes, and the conical point on the right.
+// shank on the left, two helical flutes, and the point on the right.
+// Units are centimetres; the board's face is the plane y = 0.
 #version 3.7;
 
-#include "tools-a.inc"
+#include "photo-b.inc"
 
-Tools_Settings(100, 0.55)
+PB_Settings(90, 0.6)
 
 #declare View_W = 20;
 
 // ---------------------------------------------------------------- camera
-// Slightly from the front, so the point and the twist read as solid.
+// Slightly from the front, so the point and the twist read as solid. The
+// lens's depth of field and the vignette are left to the finish.
 camera {
   perspective
   location <0, 38, -67>
@@ -19,66 +21,84 @@ camera {
 }
 
 // ---------------------------------------------------------------- light
-Tools_Sky(<0.50, 0.50, 0.52>, <0.10, 0.09, 0.08>)
-Tools_Key(<-40, 55, 60>, rgb 0.95, 5, 4)
-light_source { <40, 35, -60> color rgb 0.12 shadowless }
-Tools_SoftBox(<-15, 60, 45>, 70, 22, 4.0)
-Tools_SoftBox(<25, 30, -50>, 50, 18, 1.6)
-Tools_Flag(<0, 12, 70>, 120, 18)
-Tools_Flag(<-70, 40, -20>, 40, 60)
+// A big softbox above and behind on the left is the key; a smaller one at
+// the front right lifts the front of the bit; a white card at the right
+// fills the shadow side. The board's warm brown comes back into the
+// underside of the bit through the bounce light.
+PB_Room(<0.10, 0.095, 0.09>, <0.30, 0.30, 0.31>)
+PB_Softbox(<-30, 40, 26>, <0, 0, 0>, 50, 30, 1.05, 5)
+PB_Softbox(<38, 30, -48>, <0, 0, 0>, 40, 22, 0.07, 3)
+PB_Panel(<4, 30, 62>, <0, 0, 0>, 110, 16, 2.0)
+PB_Card(<30, 9, -4>, <0, 2, 0>, 40, 20, 0.9)
+// a big diffuser over the camera: the round steel mirrors it as a broad
+// soft band down its middle
+PB_Panel(<-6, 72, -34>, <0, 0, 0>, 120, 36, 0.9)
+PB_Flag(<0, 10, 72>, <0, 0, 0>, 130, 14)
+PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 
 // ---------------------------------------------------------------- board
-// Oiled pine, warm orange-brown, cut along the tree so the growth rings show
-// as long lines down the plank.  A real plank is never ruled: the rings
-// wander in slow, gentle waves, neighbouring rings close up and spread apart,
-// and good and poor years leave rings of very different width.  So the
-// grain runs along a coordinate that is the distance across the plank,
-// bent by two slow noises, and the ring count along it is itself stretched
-// and squeezed by slow noises of that coordinate.  Inside each ring the wood
-// darkens slowly from the soft earlywood to the latewood and then changes
-// back to light at once, which is what makes wood look like wood.
-#declare Ring_W = 0.85;                  // mean ring width, cm
-// distance across the plank, bent into gentle waves; both noises are slow
-// enough along the plank that a ring never folds back on itself
-#declare F_Across = function(x, z) {
-  z + 5.0 * (f_noise3d(x * 0.04, 0.5, z * 0.03) - 0.5)
-    + 1.2 * (f_noise3d(x * 0.09 + 4, 2.5, z * 0.16) - 0.5)
-    + 0.015 * x
+// A plank of oiled pine, warm orange-brown, sawn from the log well to one
+// side of its heart and not quite parallel to it, so the close growth rings
+// meet the face as many fine lines that sway and drift slowly across it. A
+// bit about a centimetre across spans only a handful of rings. The log was never round nor straight: its heart wanders, the
+// rings bulge, and good and poor years leave rings of very different width.
+// Inside each ring the wood darkens slowly from the soft earlywood to the
+// latewood and then changes back to light at once.
+#declare Ring_W = 0.2;                  // mean ring width, cm: a slow-grown plank, close rings
+#declare Heart_Depth = 9.0;             // the heart lies this far below the face at x = 0 ...
+#declare Heart_Rise = 0.10;             // ... and comes this much nearer per cm to the right
+// height of the heart below the face and its place across the plank, both
+// wandering slowly along the plank
+#declare F_Heart_D = function(x) {
+  Heart_Depth - Heart_Rise * x + 0.9 * (f_noise3d(x * 0.035, 1.7, 0.3) - 0.5)
 }
-// uneven years: wide and narrow rings in runs, never a regular stripe; the
-// noises are weighed so that the count never runs backwards (a ring that
-// folded back would show as a mirrored band)
-#declare F_Ring = function(x, y, z) {
-  ( F_Across(x, z)
-    + 5.0 * Ring_W * (f_noise3d(9, 0, F_Across(x, z) / (10 * Ring_W)) - 0.5)
-    + 1.2 * Ring_W * (f_noise3d(0, 0, F_Across(x, z) / (2.2 * Ring_W)) - 0.5)
-    + 0.4 * Ring_W * (f_noise3d(5, 0, F_Across(x, z) / (1.0 * Ring_W)) - 0.5)
+#declare F_Heart_Z = function(x) { -21 + 0.10 * x + 3.0 * (f_noise3d(x * 0.03, 4.1, 2.2) - 0.5) }
+// distance from the heart, with the rings a little out of round; Hd and Hz
+// are the heart's depth and place across the plank at this point's x
+#declare F_Radius_At = function(x, z, Hd, Hz) {
+  sqrt(Hd * Hd + (z - Hz) * (z - Hz))
+  * (1 + 0.035 * (f_noise3d(atan2(z - Hz, Hd) * 2.2, x * 0.02, 5) - 0.5))
+}
+// the fibres do not run straight either: the lines sway gently across
+#declare F_Radius = function(x, z) {
+  F_Radius_At(x, z + 0.7 * (f_noise3d(x * 0.12, 6.3, z * 0.08) - 0.5),
+              F_Heart_D(x), F_Heart_Z(x))
+}
+// ring count: uneven years in runs, never a regular stripe; the noises are
+// weighed so that the count never runs backwards
+#declare F_Ring_At = function(x, z, Rr) {
+  ( Rr
+    + 5.0 * Ring_W * (f_noise3d(9, 0, Rr / (9 * Ring_W)) - 0.5)
+    + 1.3 * Ring_W * (f_noise3d(0, 0, Rr / (2.3 * Ring_W)) - 0.5)
+    + 0.45 * Ring_W * (f_noise3d(5, 0, Rr / (1.05 * Ring_W)) - 0.5)
   ) / Ring_W
   // the fibres make each ring's edge a little ragged
-  + 0.05 * f_noise3d(x * 1.5, 7, z * 14)
-  + 0.12 * f_noise3d(x * 0.45, 11, z * 3)
+  + 0.05 * f_noise3d(x * 1.8, 7, z * 16)
+  + 0.10 * f_noise3d(x * 0.5, 11, z * 3.5)
 }
+#declare F_Ring = function(x, y, z) { F_Ring_At(x, z, F_Radius(x, z)) }
 // where in its ring a point lies, 0 at the start of the earlywood; every
 // ring gets its own share of dark latewood, as summers differ
-#declare F_Ring_Phase = function(x, y, z) {
-  pow(F_Ring(x, y, z) - floor(F_Ring(x, y, z)),
-      0.55 + 1.3 * f_noise3d(floor(F_Ring(x, y, z)) * 0.83, 3.1, 0.7))
+#declare F_Phase_Of = function(K) {
+  pow(K - floor(K), 0.6 + 1.2 * f_noise3d(floor(K) * 0.83, 3.1, 0.7))
 }
+#declare F_Ring_Phase = function(x, y, z) { F_Phase_Of(F_Ring(x, y, z)) }
 #declare Wood_Light = <0.66, 0.285, 0.085>;
 #declare Wood_Mid   = <0.56, 0.215, 0.058>;
 #declare Wood_Dark  = <0.36, 0.112, 0.027>;
-#declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.12 roughness 0.03 }
+// oiled, not varnished: a faint, broad sheen where the softbox mirrors
+#declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.09 roughness 0.04 }
 plane {
   y, 0
   texture {
     pigment {
       function { F_Ring_Phase(x, y, z) }
       color_map {
-        [0.00 rgb Wood_Light * 1.02]
-        [0.55 rgb Wood_Light * 0.98]
-        [0.76 rgb Wood_Mid]
-        [0.87 rgb (Wood_Mid + Wood_Dark) / 2]
-        [0.95 rgb Wood_Dark]
+        [0.00 rgb Wood_Light * 1.04]
+        [0.40 rgb Wood_Light * 0.98]
+        [0.62 rgb Wood_Mid]
+        [0.80 rgb (Wood_Mid + Wood_Dark) / 2]
+        [0.93 rgb Wood_Dark]
         [1.00 rgb (Wood_Light + Wood_Mid) / 2]
       }
     }
@@ -89,55 +109,61 @@ plane {
     pigment {
       function { f_noise3d(floor(F_Ring(x, y, z)) * 0.61, 1.3, 0.2) }
       color_map {
-        [0.20 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.25, Wood_Light.z * 1.4, 0.45>]
+        [0.20 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.25, Wood_Light.z * 1.4, 0.5>]
         [0.50 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
         [0.80 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.8, Wood_Dark.z * 0.8, 0.6>]
       }
     }
     finish { Board_Finish }
   }
-  // long fibres and pores running with the grain
+  // the figure is stronger in some places than others: here and there the
+  // latewood lines fade into the earlywood for a hand's breadth
   texture {
     pigment {
-      granite
-      scale <6, 0.06, 0.06>
+      function { f_noise3d(x * 0.11, 3.3, z * 0.28) * (0.6 + 0.4 * F_Ring_Phase(x, y, z)) }
       color_map {
-        [0.0 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 1>]
-        [0.6 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 1>]
-        [1.0 rgbt <Wood_Dark.x * 0.6, Wood_Dark.y * 0.6, Wood_Dark.z * 0.6, 0.75>]
+        [0.00 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
+        [0.42 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
+        [0.62 rgbt <Wood_Light.x * 0.95, Wood_Light.y * 0.93, Wood_Light.z * 0.9, 0.45>]
       }
     }
     finish { Board_Finish }
   }
-  // streaks a few fibres wide, lighter and darker, that come and go along
-  // the plank
+  // fibres and open pores a little darker, running with the grain; kept
+  // faint, as the sanding closed most of them
   texture {
     pigment {
-      function { f_noise3d(x * 0.25, 0, F_Across(x, z) * 2.2) }
+      function { f_noise3d(x * 1.1, 2, z * 13) * (1.15 - 0.3 * F_Ring_Phase(x, y, z)) }
       color_map {
-        [0.30 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.8>]
-        [0.48 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
-        [0.52 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
-        [0.70 rgbt <Wood_Light.x * 1.1, Wood_Light.y * 1.2, Wood_Light.z * 1.3, 0.8>]
+        [0.00 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 1>]
+        [0.55 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 1>]
+        [0.85 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 0.82>]
       }
     }
     finish { Board_Finish }
   }
-  // large, gentle colour drift across the board
+  // the oil soaked in unevenly: broad, soft blotches a little darker, and
+  // a lighter, drier band where hands have rubbed the board
   texture {
     pigment {
-      bozo
-      scale <16, 1, 6>
+      function { f_noise3d(x * 0.07, 0.4, z * 0.16) + 0.25 * f_noise3d(x * 0.3, 2.4, z * 0.6) }
       color_map {
-        [0.0 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.8>]
-        [0.5 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
-        [1.0 rgbt <Wood_Light.x * 1.2, Wood_Light.y * 1.4, Wood_Light.z * 1.8, 0.88>]
+        [0.25 rgbt <Wood_Dark.x * 0.9, Wood_Dark.y * 0.9, Wood_Dark.z * 0.9, 0.72>]
+        [0.55 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
+        [0.75 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
+        [1.05 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.3, Wood_Light.z * 1.6, 0.8>]
       }
     }
     finish { Board_Finish }
   }
-  rotate y * 2.5                  // the board lies a little askew
+  rotate y * 6                    // the board lies a little askew
 }
+
+// dust on the board: pale crumbs and a few fibres, only in sharp focus
+// near the bit
+PB_Dust(41, 9, <-11, -8>, <11, 9>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
+// and a little drift of sawdust where the bit was last used
+PB_Dust(43, 7, <4.5, -4.6>, <6.2, -3.6>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
 
 // ---------------------------------------------------------------- the drill
 // Local frame: axis along x, the shank ends at x = 0, point towards +x.
@@ -153,17 +179,17 @@ plane {
 // shallower and narrower over a good length and dies out in the full round
 // of the shank.  An isosurface gives the same shape but traces ten times
 // slower under area lights and radiosity.
-#declare R = 0.80;                      // 16 mm drill
+#declare R = 0.62;                      // a 12.5 mm drill
 #declare R_Clear = 0.955 * R;           // body clearance behind the margin
 #declare Margin_A = 0.14;               // angular width of the margin, radians
 #declare Web_R = R / 6;                 // half the web: the core is D / 6
-#declare Groove_R = 0.65 * R;           // radius of the groove's arc
-#declare Lead = pi * 2 * R / tan(radians(32));   // 32 degree helix
+#declare Groove_R = 0.8 * R;            // radius of the groove's arc: the flutes take over half the round
+#declare Lead = 11.6 / 3;               // three full turns over the fluted length
 #declare Twist = 2 * pi / Lead;
 #declare Body_L = 11.6;                 // two thirds of the drill is fluted
 #declare Half_Point = 59;               // the usual 118 degree point
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
-#declare Relief = 0.16;                 // how far the flanks fall behind the lips
+#declare Relief = 0.03;                 // how far the flanks fall behind the lips
 #declare Runout = 2.4;                  // the flutes are full depth from here on
 // the wheel's radius that lifts it just clear of the bar at x = 0
 #declare Depth = R - Web_R;
@@ -292,35 +318,61 @@ plane {
   vnormalize(Nv)
 #end
 
-// Bright, polished high-speed steel.  The margins and the ground flanks of
-// the point are the brightest.  The flutes are left duller and darker: with
-// a mirror finish they showed the board and the sky like the lands do, and
-// the twist read as a thin ribbon instead of grooves in a solid bar.
+// Ground high-speed steel: a mirror that the grinding has left a little
+// soft, with a broad, smeared highlight rather than a pin-point.
+#declare Drill_Steel_Finish = finish {
+  ambient 0
+  diffuse 0.14
+  brilliance 2
+  specular 0.4
+  roughness 0.006
+  metallic 0.8
+  reflection { 0.62, 0.78 metallic 0.85 }
+  conserve_energy
+}
+// The margins are polished brightest and worn in patches where they rub in
+// the hole. Grinding marks are far finer than a pixel here; drawn as a
+// bumped surface they only set off the supersampling, so the steel is left
+// smooth and the lens and the grain soften it afterwards. The flutes are left duller and darker: as bright a mirror as the lands,
+// they showed the board and the room like the lands do, and the twist read
+// as a thin ribbon instead of grooves in a solid bar.
 #declare Land_Steel = texture {
-  pigment { rgb <0.60, 0.61, 0.62> }
-  finish { Tools_Steel_Finish }
+  pigment { rgb <0.70, 0.71, 0.72> }
+  finish { Drill_Steel_Finish }
 }
 #declare Margin_Steel = texture {
-  pigment { rgb <0.75, 0.76, 0.77> }
-  finish { Tools_Steel_Finish diffuse 0.35 }
+  pigment { rgb <0.80, 0.81, 0.82> }
+  finish { Drill_Steel_Finish diffuse 0.12 }
 }
+#declare Margin_Wear = PB_Wear_Layer(<0.6, 0.05, 0.05>, 0.35)
+#declare Margin_Worn = texture { Margin_Steel } texture { Margin_Wear }
+// Deep in a flute little light reaches: the groove darkens toward the web
+// and brightens toward its rim, which is what shows that it is a groove.
 #declare Flute_Steel = texture {
-  pigment { rgb <0.30, 0.305, 0.31> }
+  pigment {
+    function { min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R))) }
+    color_map {
+      [0.00 rgb <0.06, 0.06, 0.063>]
+      [0.45 rgb <0.15, 0.152, 0.156>]
+      [1.00 rgb <0.34, 0.343, 0.347>]
+    }
+  }
   finish {
     ambient 0
-    diffuse 0.75
-    brilliance 1.2
+    diffuse 0.45
+    brilliance 1.5
     specular 0.35
-    roughness 0.03
+    roughness 0.02
     metallic 0.8
-    reflection { 0.04, 0.14 metallic 0.85 }
+    reflection { 0.10, 0.25 metallic 0.85 }
     conserve_energy
   }
 }
+// the ground flanks of the point are no brighter than the lands: a bright
+// facet at the end made the point look like a masonry bit's tip
 #declare Flank_Steel = texture {
-  pigment { rgb <0.74, 0.745, 0.75> }
-  normal { wood 0.15 scale 0.04 rotate y * 90 }   // fine circular grinding marks
-  finish { Tools_Steel_Finish diffuse 0.7 reflection { 0.12, 0.35 metallic 0.8 } }
+  pigment { rgb <0.68, 0.685, 0.69> }
+  finish { Drill_Steel_Finish }
 }
 
 #macro Fluted_Mesh(J0, J1)
@@ -341,7 +393,7 @@ mesh2 {
       #end
     #end
   }
-  texture_list { 4, texture { Land_Steel } texture { Margin_Steel }
+  texture_list { 4, texture { Land_Steel } texture { Margin_Worn }
                     texture { Flute_Steel } texture { Flank_Steel } }
   face_indices {
     (J1 - J0) * Cols * 2,
@@ -366,11 +418,30 @@ mesh2 {
   Fluted_Mesh(Rows_Body, Rows - 1)
 }
 
+// The chuck's jaws have rubbed the end of the shank, and someone has held
+// it between finger and thumb.
+#declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
 #declare Shank_Steel = texture {
-  pigment { rgb <0.55, 0.555, 0.56> }
-  normal { bumps 0.02 scale <2, 0.02, 0.02> }
-  finish { Tools_Steel_Finish }
+  pigment { rgb <0.68, 0.685, 0.69> }
+  finish { Drill_Steel_Finish }
 }
+texture {
+  pigment {
+    // scuffed by the chuck's jaws in three bands along the end of the shank
+    function {
+      max(0, 1 - (x + Shank_L) / 2.6)
+      * (0.5 + 0.5 * cos(3 * atan2(z, y) + 0.4))
+      * f_noise3d(x * 6, y * 40, z * 40)
+    }
+    color_map {
+      [0.00 rgbt <0.8, 0.8, 0.8, 1>]
+      [0.15 rgbt <0.8, 0.8, 0.8, 0.85>]
+      [0.45 rgbt <0.8, 0.8, 0.8, 0.5>]
+    }
+  }
+  finish { ambient 0 diffuse 0.45 specular 0.2 roughness 0.05 }
+}
+texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
 
 #declare Shank = union {
   cylinder { <-Shank_L + 0.12, 0, 0>, <0.02, 0, 0>, Shank_R }
@@ -391,7 +462,7 @@ light_group {
   light_source { <70, 35, -25> color rgb 0.45 }
   object {
     Drill
-    rotate x * 20                        // turn the flutes to a good angle
+    rotate x * 65                        // a flank of the point toward the camera, so the cone shows
     translate <-(Tip_X - Shank_L) / 2, R, 0>
     rotate y * -6                        // rising slightly to the right
     translate <0, 0, 0.2>

@@ -1,64 +1,90 @@
-// Needle file lying on a pale grey-green table, seen from above and a little
-// in front. The cut blade is at the left, the round handle at the right.
-// Units are millimetres.
+// A needle file lying on pale grey-green paper, seen from above and in front.
+// The cut blade is at the left, the round knurled handle at the right.
+// Units are millimetres; the paper is the plane y = 0.
 //
 // What says "needle file" rather than "nail file" or "rasp" is the whole
-// thing being one bar of steel: a flat blade with a coarse, regular crossed
-// cut, of even width right back to a short forged shoulder and tapering only
-// in its last third to the point, then a round knurled steel handle about as
+// thing being one bar of steel: a flat blade with a fine, even double cut,
+// of even width right back to a short forged shoulder and tapering only in
+// its last third to the point, then a round knurled steel handle about as
 // long as the blade.
-// The picture is shown stretched and small, so the file is drawn a little
-// stouter and its teeth coarser than a real one's: the cut has to read as
-// rows of teeth, not as a grey sheen.
 
 #version 3.7;
-#include "tools-b.inc"
+#include "photo-b.inc"
 
-global_settings {
-  assumed_gamma 1.0
-  max_trace_level 6
-  Studio_Radiosity(50)
-}
+PB_Settings(70, 0.7)
 
 // ---- camera ----------------------------------------------------------------
 // Image is 800 x 435. The file is 150 mm long and fills nearly the whole
-// width. Seen steeply from above so the flat blade shows its full width.
+// width. Seen from well above but at a slant, as a camera on a tripod at
+// the table's edge sees it; the flat blade still shows most of its width.
+// The lens's depth of field and vignette are left to the finish.
 camera {
   perspective
-  location <0, 380, -150>
+  location <0, 345, -215>
   look_at  <0, 0, 0>
   right x * 800 / 435
   up y
   angle 22.3
 }
 
-sky_sphere { Studio_Sky }
+PB_Room(<0.10, 0.10, 0.10>, <0.34, 0.34, 0.35>)
 
-// Big overhead softbox behind the file: the handle mirrors it as a bright
-// stripe along its top.
-Softbox(<0, 380, 300>, <0, 0, 0>, 420, 160, 0.30, 5)
-// Small key light from the tip's side and behind: it strikes the steep faces of
-// the teeth, which look toward the tip, so every tooth gets a bright edge and
-// the file throws a crisp shadow toward the camera and the handle.
-Softbox(<-300, 320, 200>, <0, 0, 0>, 50, 50, 0.85, 6)
-// Weak fill from the camera side so the front of the handle is not black.
-Softbox(<250, 260, -300>, <0, 0, 0>, 200, 200, 0.14, 3)
+// The key: a softbox behind and to the left, toward the tip, low enough
+// that the steep faces of the teeth, which look toward the tip, catch it,
+// and the file throws a soft shadow toward the camera and the handle.
+PB_Softbox(<-260, 300, 230>, <0, 0, 0>, 120, 100, 1.15, 5)
+// A broad, weak top light, so that the paper falls off gently from the
+// back left toward the front right rather than being lit flat.
+PB_Softbox(<-60, 420, 160>, <0, 0, 0>, 300, 200, 0.30, 3)
+// A white card on the right throws a little light back into the shadow side.
+PB_Card(<230, 70, -40>, <0, 5, 0>, 260, 120, 0.9)
+// A diffuser above the camera: the round handle mirrors it as a broad
+// light band down its front, so that the steel reads bright against the
+// pale paper instead of as a grey rod. It lights nothing.
+PB_Panel(<0, 470, -110>, <0, 0, 0>, 420, 110, 1.6)
+PB_Flag(<0, 120, 420>, <0, 0, 0>, 700, 140)
 
-// A white card above the camera: the handle mirrors it as a second, broad
-// light band on its front, so that the round steel reads bright against the
-// pale table instead of as a grey rod. It lights nothing.
-box {
-  <-200, -60, 0>, <200, 60, 1>
-  pigment { rgb 1 }
-  finish { ambient 0 diffuse 0 emission 2.2 }
-  rotate x * 60
-  translate <0, 460, -60>
-  no_shadow
-  no_image
-  no_radiosity
+// ---- the paper -------------------------------------------------------------
+// Seamless paper of a pale grey-green: never one flat colour, but faintly
+// mottled where the pulp lay thicker, with a fine tooth, and dusty.
+#declare Paper = srgb <0.80, 0.845, 0.79>;
+#declare Paper_Finish = finish { ambient 0 diffuse 0.85 specular 0.03 roughness 0.1 }
+plane {
+  y, 0
+  texture {
+    pigment { color Paper }
+    finish { Paper_Finish }
+  }
+  // cloudy mottling, a couple of per cent either way
+  texture {
+    pigment {
+      function { f_noise3d(x / 22, 0.3, z / 22) * 0.6 + f_noise3d(x / 5, 1.9, z / 5) * 0.4 }
+      color_map {
+        [0.25 rgbt <Paper.red * 0.93, Paper.green * 0.93, Paper.blue * 0.92, 0.75>]
+        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.05, 0.7>]
+      }
+    }
+    finish { Paper_Finish }
+  }
+  // the paper's tooth: short fibres in every direction
+  texture {
+    pigment {
+      function { f_noise3d(x / 0.35, 4.4, z / 0.35) }
+      color_map {
+        [0.30 rgbt <Paper.red * 0.9, Paper.green * 0.9, Paper.blue * 0.88, 0.9>]
+        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.70 rgbt <Paper.red * 1.05, Paper.green * 1.05, Paper.blue * 1.05, 0.9>]
+      }
+    }
+    finish { Paper_Finish }
+  }
 }
-
-Table_Floor(srgb <0.80, 0.85, 0.77>)
+// dust: a few pale crumbs and grey lint, mostly gathered in one corner
+// where the paper was not wiped, hardly any elsewhere
+PB_Dust(17, 6, <-85, -45>, <85, 45>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
+PB_Dust(19, 9, <42, 18>, <62, 34>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
+PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
 
 // ---- the file --------------------------------------------------------------
 // Local frame: axis along x, tip at -x, handle end at +x, flat faces up.
@@ -75,65 +101,88 @@ Table_Floor(srgb <0.80, 0.85, 0.77>)
 #declare Tip_Half_T   = 0.45;
 #declare Shank_R      = 2.5;    // handle a little narrower than the blade
 
-// File teeth: an overcut across the blade at 45 degrees crossed by a steeper
-// upcut, each a row of leaning ridges. A tooth stands where both ridges do;
-// its steep cutting face looks toward the tip, which leads on the push
-// stroke.
-#declare Pitch_Up   = 1.25;
-#declare Pitch_Over = 1.40;
-#declare Ang_Up     = 15;       // from the blade's axis to the ridge's normal
+// File teeth: a deep overcut across the blade at 45 degrees, crossed by a
+// shallower, finer upcut nearly square to the axis. A tooth stands where
+// both cuts leave metal; its steep cutting face looks toward the tip, which
+// leads on the push stroke. The pitch is near that of a real needle file's
+// cut: a few pixels, so the cut shows as an even, fine texture with a sheen
+// along the overcut, never as a grid of diamonds. The cutting machine's
+// chisel never strikes quite evenly: each row sits a hair off its place.
+#declare Pitch_Up   = 0.85;
+#declare Pitch_Over = 1.00;
+#declare Ang_Up     = 20;       // from the blade's axis to the row's normal
 #declare Ang_Over   = -45;
 #declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
+  + 0.14 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.6, 2, 7) - 0.5)
 }
 #declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
+  + 0.18 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.7, 0, 3) - 0.5)
 }
 // one ridge's profile across its row: a steep face toward the tip, then a
 // long back sloping down toward the handle
 #declare F_Ridge = function(T) {
   min((T - floor(T)) / 0.25, (1 - (T - floor(T))) / 0.75)
 }
-// 0 in the root of either cut, rising to 1 on a tooth's crest. The overcut
-// is cut deeper than the upcut, so its rows read as the stronger lines.
+// 0 in the root of the overcut, rising to 1 on a tooth's crest; the upcut
+// is cut nearly as deep, so each crest is broken into a row of pointed
+// teeth and the two cuts show crossing each other
 #declare F_Teeth = function(X, Y, Z) {
-  min(0.30 + 0.70 * F_Ridge(F_Row_Up(X, Z)), F_Ridge(F_Row_Over(X, Z)))
+  min(0.2 + 0.8 * F_Ridge(F_Row_Up(X, Z)), F_Ridge(F_Row_Over(X, Z)))
 }
 
 #declare T_Cut = texture {
   pigment {
     function { F_Teeth(x, y, z) }
     color_map {
-      [0.00 srgb <0.12, 0.125, 0.14>]
-      [0.35 srgb <0.30, 0.305, 0.32>]
-      [0.80 srgb <0.62, 0.625, 0.64>]
-      [1.00 srgb <0.80, 0.805, 0.82>]
+      [0.00 srgb <0.10, 0.105, 0.115>]
+      [0.40 srgb <0.22, 0.225, 0.24>]
+      [0.85 srgb <0.44, 0.445, 0.46>]
+      [1.00 srgb <0.60, 0.605, 0.62>]
     }
   }
-  normal { function { F_Teeth(x, y, z) } 0.6 accuracy 0.02 }
-  finish { F_Dark_Steel specular 0.6 roughness 0.015 reflection { 0.05, 0.2 metallic } }
+  normal { function { F_Teeth(x, y, z) } 0.25 accuracy 0.01 }
+  finish {
+    ambient 0 diffuse 0.45 brilliance 2 specular 0.55 roughness 0.02 metallic 0.8
+    reflection { 0.05, 0.18 metallic }
+  }
 }
-// the uncut strip and the edges are ground smooth along the length
+// Steel, from forged grey to turned bright.
+#declare F_Dark_Steel_B = finish {
+  ambient 0 diffuse 0.42 brilliance 2 specular 0.5 roughness 0.02 metallic 0.8
+  reflection { 0.12, 0.30 metallic }
+}
+#declare F_Bright_Steel_B = finish {
+  ambient 0 diffuse 0.10 brilliance 3 specular 0.7 roughness 0.006 metallic 1
+  reflection { 0.55, 0.72 metallic }
+}
+// the uncut strip and the edges are ground smooth along the length; the
+// edges are worn a little brighter where the file has rubbed
 #declare T_Blade_Plain = texture {
   pigment { color srgb <0.42, 0.43, 0.45> }
-  normal  { bumps 0.05 scale <3, 0.04, 0.04> }
-  finish  { F_Dark_Steel }
+  finish  { F_Dark_Steel_B }
 }
 #declare T_Edge = texture {
-  pigment { color srgb <0.55, 0.56, 0.58> }
-  normal  { bumps 0.04 scale <3, 0.04, 0.04> }
-  finish  { F_Dark_Steel diffuse 0.6 }
+  pigment {
+    function { f_noise3d(x / 6, y, z) }
+    color_map { [0.3 srgb <0.50, 0.51, 0.53>] [0.7 srgb <0.62, 0.63, 0.65>] }
+  }
+  finish  { F_Dark_Steel_B diffuse 0.55 }
 }
-#declare T_Shank = texture {
+#declare T_Shank_Bare = texture {
   pigment { color rgb <0.75, 0.76, 0.78> }
-  normal  { bumps 0.04 scale <2, 0.04, 0.04> }   // turned along its length
-  finish  { F_Bright_Steel diffuse 0.45 reflection { 0.25, 0.45 metallic } }
+  finish  { F_Bright_Steel_B diffuse 0.12 }
 }
+// a thumb has rested on the plain collar in front of the grip
+#declare Shank_Print = PB_Fingerprint_Layer(7, 0.45, 0.4)
+#declare T_Shank = texture { T_Shank_Bare }
+  texture { Shank_Print rotate y * 25 translate <2.5, 0, -0.6> }
 
 // Diamond knurl on the grip, so that fingers don't slip: two helical sets of
-// grooves wrapped round the axis. Each diamond's crest is polished bright,
-// the grooves are dark.
-#declare Knurl_Pitch = 1.0;
+// grooves wrapped round the axis, fine and shallow. Each diamond's crest is
+// polished bright, the grooves are dark.
+#declare Knurl_Pitch = 0.7;
 #declare F_Helix_A = function(X, Y, Z) { (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch }
 #declare F_Helix_B = function(X, Y, Z) { (X - atan2(Z, Y) * Shank_R) / Knurl_Pitch }
 #declare F_Knurl = function(X, Y, Z) {
@@ -144,13 +193,13 @@ Table_Floor(srgb <0.80, 0.85, 0.77>)
   pigment {
     function { F_Knurl(x, y, z) }
     color_map {
-      [0.00 rgb <0.20, 0.20, 0.21>]
-      [0.30 rgb <0.60, 0.605, 0.62>]
-      [1.00 rgb <0.95, 0.96, 0.98>]
+      [0.00 rgb <0.16, 0.16, 0.165>]
+      [0.40 rgb <0.55, 0.555, 0.56>]
+      [1.00 rgb <0.92, 0.925, 0.93>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.45 accuracy 0.01 }
-  finish { F_Bright_Steel diffuse 0.65 reflection { 0.30, 0.50 metallic } }
+  normal { function { F_Knurl(x, y, z) } 0.35 accuracy 0.01 }
+  finish { F_Bright_Steel_B diffuse 0.3 reflection { 0.40, 0.60 metallic } }
 }
 
 // Blade outline seen from above: straight parallel edges right back to the
@@ -316,9 +365,9 @@ Table_Floor(srgb <0.80, 0.85, 0.77>)
       function { (x - Shoulder_X) / (Shank_X - Shoulder_X) }
       // no grain here: on the curved surface it would only sparkle
       texture_map {
-        [0.15 pigment { color srgb <0.42, 0.43, 0.45> } finish { F_Dark_Steel }]
+        [0.15 pigment { color srgb <0.42, 0.43, 0.45> } finish { F_Dark_Steel_B }]
         [0.85 pigment { color rgb <0.75, 0.76, 0.78> }
-              finish { F_Bright_Steel diffuse 0.45 reflection { 0.25, 0.45 metallic } }]
+              finish { F_Bright_Steel_B diffuse 0.45 reflection { 0.25, 0.45 metallic } }]
       }
     }
   }

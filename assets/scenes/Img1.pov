@@ -88,7 +88,15 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
       [1.00 rgb <0.68, 0.51, 0.32>]
     }
   }
-  normal { bumps 0.05 scale <0.04, 0.6, 0.04> }
+  // the fibres, and the dents and scratches of a drawer full of tools
+  normal {
+    average
+    normal_map {
+      [2 bumps 0.05 scale <0.04, 0.6, 0.04>]
+      [1 crackle 0.25 scale 0.5 turbulence 0.3]
+      [1 dents 0.3 scale 0.25]
+    }
+  }
   finish { ambient 0 diffuse 0.85 specular 0.06 roughness 0.04 }
 }
 // Pores and the short dark flecks of the wood's rays, then the grey of
@@ -103,7 +111,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
       [1.00 rgbt <0.30, 0.20, 0.10, 0.25>]
     }
   }
-  finish { ambient 0 diffuse 0.85 specular 0.06 roughness 0.04 }
+  finish { ambient 0 diffuse 0.8 }
 }
 #declare Handle_Fibres = texture {
   pigment {
@@ -115,7 +123,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
       [1.0 rgbt <0.95, 0.85, 0.65, 0.85>]
     }
   }
-  finish { ambient 0 diffuse 0.85 specular 0.06 roughness 0.04 }
+  finish { ambient 0 diffuse 0.8 }
 }
 #declare Handle_Grime = texture {
   pigment {
@@ -132,21 +140,8 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
       [0.92 rgbt 1]
     }
   }
-  finish { ambient 0 diffuse 0.85 specular 0.10 roughness 0.03 }
+  finish { ambient 0 diffuse 0.8 }
 }
-// Dents and scratches from a drawer full of tools.
-#declare Handle_Dents = texture {
-  pigment { rgbt 1 }
-  normal {
-    average
-    normal_map {
-      [1 crackle 0.25 scale 0.5 turbulence 0.3]
-      [2 dents 0.3 scale 0.25]
-    }
-  }
-  finish { ambient 0 diffuse 0.85 specular 0.06 roughness 0.04 }
-}
-
 // Thin rings of dark-red stain, two near the neck and two near the end,
 // put on by hand as the handle turned, so their edges are not quite even.
 #declare Ring_Red = rgbt <0.23, 0.012, 0.016, 0>;
@@ -171,7 +166,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     }
     scale 10
   }
-  finish { ambient 0 diffuse 0.75 specular 0.15 roughness 0.02 }
+  finish { ambient 0 diffuse 0.8 }
 }
 
 #declare Handle = object {
@@ -181,7 +176,6 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   texture { Handle_Fibres }
   texture { Handle_Grime }
   texture { Handle_Rings }
-  texture { Handle_Dents }
 }
 
 // The spike: a round steel rod that tapers slowly and then quickly to a
@@ -241,7 +235,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
       ]
     }
   }
-  finish { ambient 0 diffuse 0.5 specular 0.05 roughness 0.08 }
+  finish { ambient 0 diffuse 0.8 }
 }
 #declare Spike = union {
   cylinder { <0, 0.60, 0>, <0, 0, 0>, 0.19 }

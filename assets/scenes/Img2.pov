@@ -8,12 +8,13 @@
 
 #include "photo-a.inc"
 
-Photo_Settings(140, 0.5)
+#declare Photo_Bounces = 1;
+Photo_Settings(80, 0.6)
 
 // ---------------------------------------------------------------- camera
-// From the front and above at about sixty degrees. The lens is focused on
-// the middle of the frame; the board beyond the arch and in front of the
-// blade softens a little.
+// From the front and above at about sixty degrees. The saw lies flat, so
+// the lens's shallow focus follows the rows of the picture: it is laid on
+// in the finish (Img2.finish), which costs nothing, rather than traced.
 #declare View_W = 25.5;                 // across the picture, at the target
 #declare View_H = View_W * 593 / 817;
 #declare Cam_D = 120;
@@ -23,8 +24,8 @@ Photo_Camera(
   Target + Cam_D * <0, sin(radians(Cam_Elev)), -cos(radians(Cam_Elev))>,
   Target,
   2 * degrees(atan2(View_W / 2, Cam_D)),
-  Target + <0, 0, -2>,
-  2.2)
+  Target,
+  0)
 
 // Where a fraction of the picture's width or height (from the top) falls on
 // the board, for a point at the target's distance.
@@ -36,7 +37,7 @@ Photo_Camera(
 // that face it mirror it as a narrow band, the flat black tops stay dark.
 // A white card low at the front right fills the shadow side.
 Photo_Room(<0.16, 0.16, 0.165>, <0.04, 0.04, 0.04>)
-Photo_SoftBox(<-62, 58, 34>, <0, 0, 0>, 70, 50, rgb <1.0, 0.99, 0.97> * 1.35, 7, 4.0)
+Photo_SoftBox(<-62, 58, 34>, <0, 0, 0>, 70, 50, rgb <1.0, 0.99, 0.97> * 1.35, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.9)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 
@@ -115,13 +116,13 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
       [1 wrinkles 0.2 scale 0.5]
     }
   }
+  // black oxide mirrors like a dark varnish, untinted
   finish {
     ambient 0
-    diffuse 0.55
-    specular 0.12
-    roughness 0.05
-    metallic 0.4
-    reflection { 0.025, 0.07 metallic 0.5 }
+    diffuse 0.5
+    specular 0.25
+    roughness 0.02
+    reflection { 0.035, 0.22 }
   }
 }
 // Wear follows the shape: the rounded edges of the strip are rubbed to
@@ -282,7 +283,7 @@ union {
 // dull where the hand holds it. A nickel-plated ferrule.
 #declare Handle_Len = 10.5;
 #declare Grain_F = function(x, y, z) {
-  sqrt(x * x + z * z) * 4.2
+  sqrt(x * x + z * z) * 6.5
   + 1.4 * (f_noise3d(x * 0.3, y * 0.05, z * 0.3) - 0.5)
   + 0.6 * (f_noise3d(x * 0.9, y * 0.3, z * 0.9) - 0.5)
   + 0.4 * sin(sqrt(x * x + z * z) * 3.7)
@@ -295,11 +296,11 @@ union {
     rotate x * 2.5
     translate <4.2, 0, 2.0>
     color_map {
-      [0.00 rgb <0.24, 0.095, 0.035>]
-      [0.55 rgb <0.22, 0.085, 0.030>]
-      [0.80 rgb <0.14, 0.050, 0.018>]
-      [0.90 rgb <0.10, 0.035, 0.012>]
-      [1.00 rgb <0.24, 0.095, 0.035>]
+      [0.00 rgb <0.23, 0.090, 0.033>]
+      [0.60 rgb <0.21, 0.080, 0.029>]
+      [0.85 rgb <0.16, 0.058, 0.021>]
+      [0.94 rgb <0.12, 0.042, 0.015>]
+      [1.00 rgb <0.23, 0.090, 0.033>]
     }
   }
   normal {

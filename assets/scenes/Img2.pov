@@ -1,66 +1,70 @@
-// A fret saw lying on a light grey table: dark worn steel frame bent like
-// an upside-down U, the thin blade stretched between the two lower ends,
+// A fretsaw lying on a light grey board: a dark, worn steel frame bent like
+// an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
-// The game stretches this portrait picture to landscape, so the frame is
-// drawn a little narrower than a real one to come out right on screen.
+// The frame has done years of school handicraft: its black finish is worn
+// to bare steel on the edges, scratched on top, with a freckle of rust and
+// a greasy thumb print by the clamp.
 #version 3.7;
 
-#include "tools-a.inc"
+#include "photo-a.inc"
 
-Tools_Settings(120, 0.5)
-
-// Image layout, in centimetres on the table top.  The view is 31 cm tall.
-#declare View_H = 31;
-#declare View_W = View_H * 640 / 707;
+#declare Photo_Bounces = 1;
+Photo_Settings(80, 0.6)
 
 // ---------------------------------------------------------------- camera
-camera {
-  perspective
-  location <0, 110, -14>
-  look_at <0, 0.8, 0>
-  right x * image_width / image_height
-  angle 2 * degrees(atan2(View_W / 2, 111))
-}
+// From the front and above at about sixty degrees. The saw lies flat, so
+// the lens's shallow focus follows the rows of the picture: it is laid on
+// in the finish (Img2.finish), which costs nothing, rather than traced.
+#declare View_W = 25.5;                 // across the picture, at the target
+#declare View_H = View_W * 593 / 817;
+#declare Cam_D = 120;
+#declare Cam_Elev = 62;
+#declare Target = <0, 0.5, 0>;
+Photo_Camera(
+  Target + Cam_D * <0, sin(radians(Cam_Elev)), -cos(radians(Cam_Elev))>,
+  Target,
+  2 * degrees(atan2(View_W / 2, Cam_D)),
+  Target,
+  0)
+
+// Where a fraction of the picture's width or height (from the top) falls on
+// the board, for a point at the target's distance.
+#macro At_X(F) ((F - 0.5) * View_W) #end
+#macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-Tools_Sky(<0.52, 0.52, 0.54>, <0.14, 0.14, 0.15>)
-Tools_Key(<-45, 85, 55>, rgb 0.74, 36, 5)
-light_source { <35, 45, -70> color rgb 0.14 shadowless }
-Tools_SoftBox(<-10, 70, 55>, 90, 60, 3.0)
-Tools_SoftBox(<60, 50, -10>, 40, 60, 1.5)
-Tools_Flag(<-75, 25, -10>, 60, 60)
+// One large soft box high at the back left: the rounded edges of the bars
+// that face it mirror it as a narrow band, the flat black tops stay dark.
+// A white card low at the front right fills the shadow side.
+Photo_Room(<0.16, 0.16, 0.165>, <0.04, 0.04, 0.04>)
+Photo_SoftBox(<-62, 58, 34>, <0, 0, 0>, 70, 50, rgb <1.0, 0.99, 0.97> * 1.35, 5, 4.0)
+Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.9)
+light_source { <30, 70, -100> color rgb 0.08 shadowless }
 
-// ---------------------------------------------------------------- table
-plane {
-  y, 0
-  texture {
-    pigment {
-      bozo
-      scale 6
-      color_map { [0 rgb 0.50] [1 rgb 0.53] }
-    }
-    finish { ambient 0 diffuse 0.9 }
-  }
-}
+// ---------------------------------------------------------------- board
+// A board painted light grey: its paint has a faint orange-peel texture
+// and the light falls off toward the front.
+Photo_Paper(<0.36, 0.36, 0.37>, 0.035, 0.03, 5)
+Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 
 // ---------------------------------------------------------------- geometry
-#declare Axis_Y = 1.35;                 // handle radius, the saw rests on it
-#declare Leg_L = -View_W / 2 + 0.365 * View_W;
-#declare Leg_R = -View_W / 2 + 0.915 * View_W;
-#declare Blade_Z = View_H / 2 - 0.855 * View_H;
-#declare Bar_R = 0.50;                  // half the bar width seen from above
-#declare Arch_Top = View_H / 2 - 0.028 * View_H - Bar_R;
+#declare Axis_Y = 1.30;                 // handle radius: the saw rests on it
+#declare Leg_L = At_X(0.365);
+#declare Leg_R = At_X(0.915);
+#declare Blade_Z = At_Z(0.855);
+#declare Bar_R = 0.50;                  // half the bar's width seen from above
+#declare Bar_Flat = 0.40;               // its thickness over its width
+#declare Arch_Top = At_Z(0.030) - Bar_R;
 #declare Arch_A = (Leg_R - Leg_L) / 2;  // half-width of the arch
-#declare Arch_B = 8.0;                  // height of the rounded part
+#declare Arch_B = 7.5;                  // height of the rounded part
 #declare Arch_CX = (Leg_L + Leg_R) / 2;
 #declare Arch_CZ = Arch_Top - Arch_B;
 #declare Bend_R = 0.9;                  // radius of the bend into the handle
 #declare Clamp_Z = Blade_Z;
 
 // The frame bar, from the tip that goes into the handle, round the bend,
-// up the left leg, over the arch and down the right leg.  Built from
-// simple solids rather than a swept spline: it looks the same and traces
-// many times faster.
+// up the left leg, over the arch and down the right leg: a steel strip,
+// flattened and with rounded edges.
 #declare Frame_Bar = union {
   cylinder { <Leg_L - 4.0, 0, Clamp_Z>, <Leg_L - Bend_R, 0, Clamp_Z>, Bar_R }
   intersection {
@@ -77,46 +81,145 @@ plane {
   }
   cylinder { <Leg_R, 0, Arch_CZ>, <Leg_R, 0, Clamp_Z>, Bar_R }
   sphere { <Leg_R, 0, Clamp_Z>, Bar_R }
-  scale <1, 0.42, 1>
+  scale <1, Bar_Flat, 1>
 }
 
-// Blackened steel, worn to an even satin grey by hands. Its colour barely
-// changes along the bar and its shine is broad and soft: one continuous
-// sheen follows the bar round the arch instead of bright blotches.
-#declare Worn_Steel = texture {
-  pigment {
-    granite
-    scale 0.06
-    color_map {
-      [0.0 rgb <0.050, 0.050, 0.054>]
-      [1.0 rgb <0.064, 0.063, 0.066>]
-    }
-  }
+// Black oxide worn by hands. The finish itself is satin and broken up by
+// a fine scuff, so its shine is a dull, uneven band and never a clean
+// streak.
+#declare Bare_Steel = texture {
+  pigment { rgb <0.45, 0.44, 0.42> }
+  normal { bumps 0.25 scale <0.3, 0.01, 0.01> }
   finish {
     ambient 0
     diffuse 0.6
-    brilliance 1.2
-    specular 0.30
-    roughness 0.05
-    metallic 0.5
-    reflection { 0.05, 0.18 metallic 0.5 }
+    brilliance 2
+    specular 0.25
+    roughness 0.02
+    metallic 0.8
+    reflection { 0.18, 0.40 metallic 0.8 }
+  }
+}
+#declare Frame_Black = texture {
+  pigment {
+    granite
+    scale 0.4
+    color_map {
+      [0.0 rgb <0.022, 0.022, 0.025>]
+      [1.0 rgb <0.050, 0.047, 0.045>]
+    }
+  }
+  normal {
+    average
+    normal_map {
+      [2 granite 0.12 scale 0.06]
+      [1 wrinkles 0.2 scale 0.5]
+    }
+  }
+  // black oxide mirrors like a dark varnish, untinted
+  finish {
+    ambient 0
+    diffuse 0.5
+    specular 0.25
+    roughness 0.02
+    reflection { 0.035, 0.22 }
+  }
+}
+// Wear follows the shape: the rounded edges of the strip are rubbed to
+// bare steel in streaks, its top only scuffed here and there. The slope
+// pattern tells an edge (the surface turned sideways) from the top.
+#macro Worn_Black(Threshold)
+  bozo
+  scale <0.12, 0.1, 0.12>
+  warp { turbulence 0.7 octaves 4 }
+  texture_map {
+    [0.00 Frame_Layered]
+    [Threshold Frame_Layered]
+    [Threshold + 0.08 Bare_Steel]
+    [1.00 Bare_Steel]
+  }
+#end
+// Fine scratches across the top, from being put down on workbenches.
+#declare Frame_Scratches = texture {
+  pigment {
+    gradient x
+    scale 0.05
+    warp { turbulence <0.02, 0, 1.2> octaves 2 }
+    rotate y * 30
+    color_map {
+      [0.00 rgbt 1]
+      [0.93 rgbt 1]
+      [0.96 rgbt <0.30, 0.29, 0.28, 0.55>]
+      [1.00 rgbt 1]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 }
+}
+// A few freckles of rust where sweat was left on the steel.
+#declare Frame_Rust = texture {
+  pigment {
+    bozo
+    scale 0.22
+    warp { turbulence 0.6 }
+    color_map {
+      [0.00 rgbt 1]
+      [0.78 rgbt 1]
+      [0.84 rgbt <0.16, 0.065, 0.025, 0.35>]
+      [1.00 rgbt <0.20, 0.08, 0.030, 0.1>]
+    }
+  }
+  finish { ambient 0 diffuse 0.7 }
+}
+
+// The black finish with what lies on it: scratches, rust and, on the left
+// leg above the clamp where the saw is steadied while a blade goes in,
+// and on the arch, greasy thumb prints.
+#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.6, 0.55, 3) }
+#declare Print_Arch = texture { Photo_Fingerprint(<Arch_CX + 2.5, 0.2, Arch_Top - 0.3>, 1.3, 0.4, 8) }
+#declare Frame_Layered =
+  texture { Frame_Black }
+  texture { Frame_Scratches }
+  texture { Frame_Rust }
+  texture { Print_Leg }
+  texture { Print_Arch }
+
+#declare Frame_Steel = texture {
+  slope y
+  texture_map {
+    [0.50 Worn_Black(0.30)]
+    [0.62 Worn_Black(0.40)]
+    [0.70 Worn_Black(0.62)]
+    [0.80 Worn_Black(0.80)]
+    [1.00 Worn_Black(0.86)]
   }
 }
 
 #declare Plated_Steel = texture {
-  pigment { rgb <0.48, 0.48, 0.47> }
-  normal { granite 0.05 scale 0.3 }
-  finish { Tools_Steel_Finish }
+  pigment {
+    granite
+    scale 0.2
+    color_map { [0 rgb <0.46, 0.46, 0.45>] [1 rgb <0.38, 0.37, 0.35>] }
+  }
+  normal { granite 0.1 scale 0.05 }
+  finish {
+    ambient 0
+    diffuse 0.3
+    brilliance 2
+    specular 0.3
+    roughness 0.01
+    metallic 0.8
+    reflection { 0.25, 0.55 metallic 0.8 }
+  }
 }
 
 // Blade clamp: a small block on the frame end, tightened by a knurled
 // thumb screw whose round head is what one sees from above.
-#macro Clamp(C)
+#macro Clamp(C, Turn)
 union {
   superellipsoid {
     <0.25, 0.25>
     scale <0.75, 0.32, 0.65>
-    texture { Worn_Steel }
+    texture { Frame_Steel }
   }
   union {
     cylinder { <0, 0, 0>, <0, 0.45, 0>, 0.22 }
@@ -125,31 +228,30 @@ union {
       // rounded top edge
       torus { 0.40, 0.42 translate y * 0.40 }
       // knurling: fine ridges round the rim
-      #declare K = 0;
-      #while (K < 36)
+      #for (K, 0, 35)
         cylinder { <0.66, 0.3, 0>, <0.66, 1.0, 0>, 0.045 inverse rotate y * K * 10 }
-        #declare K = K + 1;
       #end
     }
     texture { Plated_Steel }
+    rotate y * Turn
   }
   translate C
 }
 #end
 
-// The blade: a thin blued steel strip, dark so that it stands out from
-// the grey table, with raked teeth along its lower edge. Real teeth would
-// be finer than a pixel; these are drawn coarse enough to stay a saw-tooth
-// edge when the game squeezes the picture to three quarters of its height.
+// The blade: a thin strip of hardened steel, dark grey, stretched flat
+// between the clamps with its fine teeth along the edge nearer the camera.
+// Real proportions: two millimetres wide, teeth at a little under two
+// millimetres, a third of the width deep.
 #declare Blade_Len = Leg_R - Leg_L;
-#declare Blade_W = 0.34;        // including the teeth
-#declare Tooth_P = 0.26;
-#declare Tooth_D = 0.15;
+#declare Blade_W = 0.20;        // including the teeth
+#declare Tooth_P = 0.18;
+#declare Tooth_D = 0.065;
 #declare Teeth_N = floor((Blade_Len - 1.6) / Tooth_P);
 #declare Blade = prism {
   linear_sweep
   linear_spline
-  -0.015, 0.015,
+  -0.012, 0.012,
   2 * Teeth_N + 6,
   <0, Blade_W / 2>,
   <Blade_Len, Blade_W / 2>,
@@ -162,20 +264,100 @@ union {
   <0, -Blade_W / 2>,
   <0, Blade_W / 2>
   texture {
-    pigment { rgb <0.030, 0.033, 0.045> }
+    pigment { rgb <0.10, 0.105, 0.115> }
+    normal { bumps 0.2 scale <0.4, 0.01, 0.01> }
     finish {
       ambient 0
-      diffuse 0.55
-      specular 0.5
+      diffuse 0.45
+      brilliance 1.5
+      specular 0.4
       roughness 0.01
-      reflection { 0.05, 0.2 }
+      metallic 0.7
+      reflection { 0.12, 0.35 metallic 0.8 }
     }
   }
   translate <Leg_L, 0, Clamp_Z>
 }
 
-// Turned handle of dark-stained, lightly lacquered wood, with a steel ferrule.
+// Turned handle of beech stained brown and lacquered; the lacquer is worn
+// dull where the hand holds it. A nickel-plated ferrule.
 #declare Handle_Len = 10.5;
+#declare Grain_F = function(x, y, z) {
+  sqrt(x * x + z * z) * 6.5
+  + 1.4 * (f_noise3d(x * 0.3, y * 0.05, z * 0.3) - 0.5)
+  + 0.6 * (f_noise3d(x * 0.9, y * 0.3, z * 0.9) - 0.5)
+  + 0.4 * sin(sqrt(x * x + z * z) * 3.7)
+  + 0.1 * f_noise3d(x * 5, y * 0.4, z * 5)
+}
+#declare Handle_Wood = texture {
+  pigment {
+    function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
+    rotate z * 4
+    rotate x * 2.5
+    translate <4.2, 0, 2.0>
+    color_map {
+      [0.00 rgb <0.23, 0.090, 0.033>]
+      [0.60 rgb <0.21, 0.080, 0.029>]
+      [0.85 rgb <0.16, 0.058, 0.021>]
+      [0.94 rgb <0.12, 0.042, 0.015>]
+      [1.00 rgb <0.23, 0.090, 0.033>]
+    }
+  }
+  normal {
+    average
+    normal_map {
+      [2 bumps 0.05 scale <0.04, 0.8, 0.04>]
+      [1 dents 0.3 scale 0.3]
+    }
+  }
+  finish { ambient 0 diffuse 0.75 specular 0.30 roughness 0.012 reflection { 0.01, 0.06 } }
+}
+#declare Handle_Pores = texture {
+  pigment {
+    granite
+    scale <0.08, 0.9, 0.08>
+    color_map {
+      [0.00 rgbt <0.05, 0.02, 0.01, 1>]
+      [0.65 rgbt <0.05, 0.02, 0.01, 1>]
+      [1.00 rgbt <0.05, 0.02, 0.01, 0.3>]
+    }
+  }
+  finish { ambient 0 diffuse 0.75 }
+}
+// the lacquer rubbed off in patches over the grip, the bare wood lighter
+// and matt
+#declare Handle_Worn = texture {
+  pigment {
+    pigment_pattern { gradient y scale Handle_Len }
+    pigment_map {
+      [0.25 rgbt 1]
+      [0.45
+        bozo
+        scale <0.25, 0.8, 0.25>
+        warp { turbulence 0.5 }
+        color_map {
+          [0.00 rgbt 1]
+          [0.62 rgbt 1]
+          [0.70 rgbt <0.28, 0.13, 0.06, 0.55>]
+          [1.00 rgbt <0.30, 0.15, 0.07, 0.4>]
+        }
+      ]
+      [0.85
+        bozo
+        scale <0.25, 0.8, 0.25>
+        warp { turbulence 0.5 }
+        color_map {
+          [0.00 rgbt 1]
+          [0.58 rgbt 1]
+          [0.66 rgbt <0.28, 0.13, 0.06, 0.55>]
+          [1.00 rgbt <0.30, 0.15, 0.07, 0.4>]
+        }
+      ]
+      [1.00 rgbt 1]
+    }
+  }
+  finish { ambient 0 diffuse 0.8 }
+}
 #declare Handle_Shape = lathe {
   cubic_spline
   13,
@@ -185,56 +367,45 @@ union {
   <1.20, 1.8>,
   <1.20, 2.6>,
   <1.05, 3.3>,
-  <1.25, 5.0>,
-  <1.35, 6.8>,
-  <1.33, 8.4>,
-  <1.10, 9.6>,
+  <1.22, 5.0>,
+  <1.30, 6.8>,
+  <1.28, 8.4>,
+  <1.08, 9.6>,
   <0.55, 10.25>,
   <0.00, Handle_Len>,
   <0.00, 10.25>
-  texture {
-    pigment {
-      wood
-      turbulence <0.05, 0.05, 0.3>
-      octaves 4
-      scale <0.5, 0.5, 1>
-      translate <1.7, 0.9, 0>
-      rotate x * 90
-      color_map {
-        [0.00 rgb <0.22, 0.085, 0.030>]
-        [0.60 rgb <0.26, 0.105, 0.040>]
-        [0.85 rgb <0.13, 0.045, 0.016>]
-        [1.00 rgb <0.22, 0.085, 0.030>]
-      }
-    }
-    normal { bumps 0.03 scale <0.05, 1, 0.05> }
-    finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02 reflection 0.03 }
-  }
+  texture { Handle_Wood }
+  texture { Handle_Pores }
 }
 #declare Ferrule = union {
   cylinder { <0, -1.2, 0>, <0, 0.2, 0>, 0.98 }
   torus { 0.96, 0.05 translate y * -1.2 }
   torus { 0.96, 0.05 translate y * 0.2 }
   texture { Plated_Steel }
+  texture { Frame_Rust scale 0.6 }
 }
 #declare Handle = union {
   object { Handle_Shape }
   object { Ferrule }
   // the ferrule is at local y = 0..-1.2; turn so the handle runs to -x
+  rotate y * 35
   rotate z * 90
   translate <Leg_L - 2.6, 0, Clamp_Z>
 }
 
 #declare Saw = union {
-  object { Frame_Bar texture { Worn_Steel } }
+  object {
+    Frame_Bar
+    texture { Frame_Steel }
+  }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 12) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, 47) }
   object { Handle }
 }
 
-// The handle lifts the near end; the far end of the arch rests on the table.
-#declare Tilt = degrees(atan2(Axis_Y - Bar_R * 0.42, Arch_Top - Clamp_Z));
+// The handle lifts the near end; the far end of the arch rests on the board.
+#declare Tilt = degrees(atan2(Axis_Y - Bar_R * Bar_Flat, Arch_Top - Clamp_Z));
 object {
   Saw
   translate <0, 0, -Clamp_Z>

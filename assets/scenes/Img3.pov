@@ -1,124 +1,70 @@
-// Fret-saw blades on a light wooden table: a loose spread of thin blades,
-// some bright and some blued, and below them a clear plastic
-// packet of more blades with a printed paper label.
-// This picture is only 300 pixels wide and is blown up about 2.7 times in
-// the game, so everything that has to be seen is sized in whole pixels
-// (one pixel is about 0.057 cm on the table): a blade is six and a half
-// pixels wide, its teeth a coarse row along one edge, over two pixels deep
-// at a pitch of four and a half, with dark gaps between them, and nothing
-// that matters is finer than a pixel, which would only turn into blur.
-// Real fret-saw teeth are far finer; drawn true they blur into a plain
-// strip, and a blade without teeth is not a saw.
+// Fret-saw blades on a light wooden table: a loose spread of a dozen thin
+// blades, most of them bright and a few black, and below them a clear
+// plastic packet of more blades with a white paper label.
+// The blades are drawn true to size: thirteen centimetres long, a little
+// under two millimetres wide, with teeth along one edge at a little over
+// two millimetres, a third of the blade's width deep. The picture is small
+// (one pixel is about half a millimetre on the table), so each blade is
+// three or four pixels wide and its teeth just show as a nicked edge, as
+// in a small photograph.
 #version 3.7;
 
-#include "tools-a.inc"
+#include "photo-a.inc"
 
-Tools_Settings(100, 0.5)
-
-#declare View_W = 17;
-#declare View_H = View_W * 197 / 300;
+// One bounce is enough for a flat table, and the many thin blades would
+// otherwise cost a great many radiosity samples.
+#declare Photo_Bounces = 1;
+Photo_Settings(60, 0.8)
 
 // ---------------------------------------------------------------- camera
-camera {
-  perspective
-  location <0, 80, -8>
-  look_at <0, 0.2, 0>
-  right x * image_width / image_height
-  angle 2 * degrees(atan2(View_W / 2, 80.4))
-}
+// From the front and above, focused on the loose blades; the far end of
+// the table softens.
+#declare View_W = 16.6;
+#declare View_H = View_W * 593 / 817;
+#declare Cam_D = 85;
+#declare Cam_Elev = 58;
+#declare Target = <0, 0, 0>;
+Photo_Camera(
+  Target + Cam_D * <0, sin(radians(Cam_Elev)), -cos(radians(Cam_Elev))>,
+  Target,
+  2 * degrees(atan2(View_W / 2, Cam_D)),
+  Target,
+  0)
+
+// Where a fraction of the picture's width or height (from the top) falls
+// on the table.
+#macro At_X(F) ((F - 0.5) * View_W) #end
+#macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-// One fairly small key from the upper left: its shadows stay crisp, and a
-// darker room keeps the contrast up, so that bright steel stands out from
-// the light wood instead of melting into it.
-Tools_Sky(<0.30, 0.30, 0.31>, <0.05, 0.05, 0.055>)
-Tools_Key(<-45, 70, 40>, rgb 1.0, 6, 4)
-light_source { <30, 40, -60> color rgb 0.08 shadowless }
-Tools_SoftBox(<-30, 60, 30>, 40, 22, 1.6)
-Tools_Flag(<0, 30, -70>, 120, 40)
+// A soft box high at the back left, which the flat blades and the packet's
+// film mirror in places, and a white card at the front right.
+Photo_Room(<0.30, 0.30, 0.30>, <0.05, 0.05, 0.05>)
+Photo_SoftBox(<-30, 55, 45>, <0, 0, 0>, 60, 40, rgb <1.0, 0.98, 0.95> * 1.2, 6, 3.0)
+Photo_Card(<35, 15, -35>, <0, 1, 0>, 40, 25, 0.9)
+// a lit wall high behind the set, which the packet's film mirrors
+Photo_Reflector(<-14, 70, 36>, <0, 0, -4>, 34, 14, 2.5)
+light_source { <20, 60, -80> color rgb 0.06 shadowless }
 
 // ---------------------------------------------------------------- table
-// A light, plain-sawn board. Its latewood lines are drawn dark enough to
-// stay crisp when the picture is blown up, which keeps the whole picture
-// from looking soft; being brown and wavy they are never taken for the
-// straight grey blades. The board is a shade deeper than bare pine so that
-// bright blades keep a clear edge against it.
 object {
-  Tools_Board(<0.53, 0.32, 0.14>, <0.46, 0.27, 0.105>, <0.34, 0.19, 0.065>, 0.55, <-3, 0, 1.3>)
-  rotate y * -14
+  Photo_Board(<0.50, 0.31, 0.15>, <0.43, 0.25, 0.11>, <0.24, 0.12, 0.045>, 0.5, <3, 0, 1.7>)
+  rotate y * -17
 }
+Photo_Dust(31, 30, 4, -9, 9, -7, 8, <0.06, 0.04, 0.03>, <0.80, 0.78, 0.74>)
 
 // ---------------------------------------------------------------- blades
-#declare Blade_L = 12.6;
-#declare Blade_W = 0.37;    // including the teeth
+#declare Blade_L = 13.0;
+#declare Blade_W = 0.185;   // including the teeth
 #declare Blade_T = 0.025;
-#declare Tooth_P = 0.26;    // pitch: four and a half pixels
-#declare Tooth_D = 0.145;   // depth: well over two pixels
-#declare Back_F = 0.07 / Blade_W;          // the ground back edge
-#declare Root_F = 1 - Tooth_D / Blade_W;   // where the teeth begin
-#declare Plain_E = 0.9;     // untoothed clamping length at each end
+#declare Tooth_P = 0.22;
+#declare Tooth_D = 0.065;
+#declare Plain_E = 0.5;     // the clamped ends carry no teeth
 
-// Polished spring steel: a light grey body and a strong, tight highlight,
-// so that the blade reads as metal and not as a grey strip of paper.
-#declare Bright_Finish = finish {
-  ambient 0
-  diffuse 0.7
-  brilliance 1.3
-  specular 0.9
-  roughness 0.006
-  metallic 0.6
-  reflection { 0.12, 0.35 metallic 0.8 }
-}
-// Hardened and blued blades: a deep blue-grey steel, not black. Like the
-// bright ones they mirror a broad band of the window, here tinted blue, and
-// their teeth show as a lighter, thinner row, so that a blued blade reads
-// as thin as a bright one instead of as a dark bar.
-#macro Blued_Tex(Tone, Phase)
-texture {
-  pigment {
-    gradient x
-    color_map {
-      [0.00 rgb <0.038, 0.050, 0.100> * Tone]
-      [0.40 rgb <0.150, 0.195, 0.340> * Tone]
-      [0.55 rgb <0.150, 0.195, 0.340> * Tone]
-      [1.00 rgb <0.038, 0.050, 0.100> * Tone]
-    }
-    scale 14
-    translate x * Phase
-  }
-  finish {
-    ambient 0
-    diffuse 0.7
-    brilliance 1.3
-    specular 0.7
-    roughness 0.006
-    metallic 0.7
-    reflection { 0.10, 0.30 metallic 0.8 }
-  }
-}
-texture {
-  pigment {
-    gradient z
-    color_map {
-      [0.00 rgbt <0.02, 0.025, 0.04, 0.0>]
-      [Back_F rgbt <0.02, 0.025, 0.04, 0.0>]
-      [Back_F + 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [Root_F - 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [Root_F rgbt <0.22, 0.26, 0.36, 0.35>]
-      [1.00 rgbt <0.22, 0.26, 0.36, 0.35>]
-    }
-    scale Blade_W
-    translate z * -Blade_W / 2
-  }
-  finish { ambient 0 diffuse 0.7 specular 0.5 roughness 0.01 }
-}
-#end
-
-// A blade lying flat along +x, centred on the origin: a strip with a square
-// clamping end at each side and a regular row of slightly raked teeth
-// along its +z edge in between.
+// A blade lying flat along +x, centred on the origin, its teeth on the +z
+// edge, slightly raked.
 #declare Teeth_N = floor((Blade_L - 2 * Plain_E) / Tooth_P);
-#declare Teeth_X0 = (Blade_L - Teeth_N * Tooth_P) / 2;   // centres the row
+#declare Teeth_X0 = (Blade_L - Teeth_N * Tooth_P) / 2;
 #declare Blade_Shape = prism {
   linear_sweep
   linear_spline
@@ -129,7 +75,7 @@ texture {
   <Blade_L, Blade_W / 2>,
   <Blade_L - Teeth_X0, Blade_W / 2>,
   #for (I, 1, Teeth_N)
-    <Blade_L - Teeth_X0 - (I - 1) * Tooth_P - 0.65 * Tooth_P, Blade_W / 2 - Tooth_D>,
+    <Blade_L - Teeth_X0 - (I - 1) * Tooth_P - 0.6 * Tooth_P, Blade_W / 2 - Tooth_D>,
     <Blade_L - Teeth_X0 - I * Tooth_P, Blade_W / 2>,
   #end
   <0, Blade_W / 2>,
@@ -137,265 +83,254 @@ texture {
   translate x * -Blade_L / 2
 }
 
-// Polished steel mirrors the room: a broad bright band where a blade
-// catches the window and duller ends. The band sits a little differently
-// on each blade (Phase), as the blades never lie quite alike. Seen this
-// small, the blade also needs its outline: the ground back edge shows as a
-// one-pixel dark line and the teeth as a grey row, so that the blade keeps
-// a clean edge on the light wood.
+// Polished spring steel: it shows what it mirrors, so a blade is bright
+// where it catches the soft box and grey where it mirrors the room. No
+// blade lies quite flat: a slow waviness (Phase) moves the bright stretch
+// along it.
 #macro Bright_Tex(Tone, Phase)
 texture {
-  pigment {
-    gradient x
-    color_map {
-      [0.00 rgb <0.66, 0.675, 0.70> * Tone * 0.62]
-      [0.40 rgb <0.66, 0.675, 0.70> * Tone * 1.30]
-      [0.55 rgb <0.66, 0.675, 0.70> * Tone * 1.30]
-      [1.00 rgb <0.66, 0.675, 0.70> * Tone * 0.62]
+  pigment { rgb <0.62, 0.63, 0.64> * Tone }
+  normal {
+    average
+    normal_map {
+      [3 bumps 0.35 scale <6, 10, 10> translate x * Phase * 9]
+      [1 bumps 0.25 scale <0.3, 0.01, 0.01>]
     }
-    scale 14
-    translate x * Phase
   }
-  finish { Bright_Finish }
+  finish {
+    ambient 0
+    diffuse 0.35
+    brilliance 2
+    specular 0.3
+    roughness 0.01
+    metallic 0.8
+    reflection { 0.35, 0.65 metallic 0.8 }
+    conserve_energy
+  }
 }
+#end
+// Black-oxide blades: a dark, dull grey with a weak sheen.
+#macro Black_Tex(Tone, Phase)
 texture {
-  pigment {
-    gradient z
-    color_map {
-      [0.00 rgbt <0.10, 0.10, 0.11, 0.0>]
-      [Back_F rgbt <0.10, 0.10, 0.11, 0.0>]
-      [Back_F + 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [Root_F - 0.04 rgbt <0.30, 0.30, 0.31, 1.0>]
-      [Root_F rgbt <0.20, 0.20, 0.21, 0.25>]
-      [1.00 rgbt <0.20, 0.20, 0.21, 0.25>]
+  pigment { rgb <0.045, 0.045, 0.048> * Tone }
+  normal {
+    average
+    normal_map {
+      [3 bumps 0.35 scale <6, 10, 10> translate x * Phase * 9]
+      [1 bumps 0.25 scale <0.3, 0.01, 0.01>]
     }
-    scale Blade_W
-    translate z * -Blade_W / 2
   }
-  finish { Bright_Finish }
+  finish {
+    ambient 0
+    diffuse 0.6
+    specular 0.2
+    roughness 0.02
+    reflection { 0.06, 0.18 }
+  }
 }
 #end
 
-// A blade with its texture. Side: +1 teeth on the +z edge, -1 on the -z
-// edge; Dark: blued; Tone, Phase: see Bright_Tex.
-// Between the teeth the light wood shows through, and bright steel teeth
-// on light wood vanish at this size, so the gullets are filled dark, as if
-// in shadow: then every blade, bright or blued, carries a crisp row of
-// alternating light and dark along its edge, which is what says "saw".
+// Side: +1 teeth on the +z edge, -1 on the -z edge.
 #macro Blade(Side, Dark, Tone, Phase)
-union {
-  object {
-    Blade_Shape
-    #if (Dark)
-      Blued_Tex(Tone, Phase)
-    #else
-      Bright_Tex(Tone, Phase)
-    #end
-  }
-  // the gullets' dark fill, hidden under the blade except between teeth
-  box {
-    <-Blade_L / 2 + Teeth_X0, 0.002, Blade_W / 2 - Tooth_D - 0.01>,
-    <Blade_L / 2 - Teeth_X0, Blade_T - 0.002, Blade_W / 2 - 0.002>
-    pigment { rgb 0.03 } finish { ambient 0 diffuse 0.6 }
-  }
+object {
+  Blade_Shape
+  #if (Dark)
+    Black_Tex(Tone, Phase)
+  #else
+    Bright_Tex(Tone, Phase)
+  #end
   scale <1, 1, Side>
 }
 #end
 
-// The loose blades, tipped out of a packet: they run from the lower left
-// to the upper right, each at its own angle and with its ends staggered.
-// Ten blades this wide cannot all lie apart in half a picture this small,
-// so they fall into two loose sheaves, one steeper than the other.
-// Blades that do not cross keep a strip of wood between them; where they
-// touch, or lie across each other at a shallow angle, two blades merge
-// into one thick bar. So the few crossings are
-// steep (7 to 10 degrees), lie more than a centimetre from any end, and
-// never put a blued blade across another blued one: every blade can be
-// followed from end to end. Each row: x and z of the left end, angle in
-// degrees (anticlockwise seen from above), blued (1) or bright (0), teeth
-// side, brightness. Later rows lie on top of earlier ones.
-#declare Loose = array[10] {
-  array[6] {-7.98, 1.47, 14.0, 0,  1, 1.00},
-  array[6] {-4.47, 1.75, 15.4, 1, -1, 0.95},
-  array[6] {-7.24, 0.57, 14.8, 0,  1, 1.05},
-  array[6] {-4.80, 3.29, 5.8, 0,  1, 0.90},
-  array[6] {-5.85, 0.29, 15.8, 1, -1, 1.00},
-  array[6] {-4.52, 0.22, 7.0, 0,  1, 1.10},
-  array[6] {-7.99, 2.03, 14.7, 0,  1, 1.00},
-  array[6] {-7.43, 3.39, 7.6, 1, -1, 0.95},
-  array[6] {-4.54, -0.15, 6.3, 1,  1, 1.05},
-  array[6] {-8.00, 0.99, 5.4, 0, -1, 1.00}
+// The loose blades, tipped out of a packet: they fan out from the lower
+// left to the upper right, each at its own angle, their ends staggered,
+// some crossing. Each row: x and z of the left end as fractions of the
+// picture, angle in degrees (anticlockwise seen from above), black (1) or
+// bright (0), teeth side. Later rows lie on top of earlier ones.
+#declare Loose = array[12] {
+  array[5] {0.040, 0.400, 15.5, 0,  1},
+  array[5] {0.075, 0.455, 11.0, 0, -1},
+  array[5] {0.030, 0.330, 21.5, 1,  1},
+  array[5] {0.110, 0.420, 17.5, 0,  1},
+  array[5] {0.060, 0.480,  7.5, 0,  1},
+  array[5] {0.140, 0.370, 23.0, 0, -1},
+  array[5] {0.020, 0.445, 13.0, 1, -1},
+  array[5] {0.095, 0.300, 26.5, 0,  1},
+  array[5] {0.165, 0.460, 19.5, 0,  1},
+  array[5] {0.050, 0.365, 18.5, 0, -1},
+  array[5] {0.125, 0.490,  4.5, 1,  1},
+  array[5] {0.185, 0.405, 12.5, 0,  1}
 }
 #declare R = seed(7);
 union {
   #for (I, 0, dimension_size(Loose, 1) - 1)
     #local B = Loose[I];
     object {
-      Blade(B[4], B[3], B[5], (rand(R) - 0.5) * 6)
-      rotate x * (rand(R) - 0.5) * 6      // blades are never quite flat
+      Blade(B[4], B[3], 0.85 + 0.3 * rand(R), rand(R))
+      rotate x * (rand(R) - 0.5) * 4      // blades are never quite flat
       rotate y * -B[2]
       // a small step per blade keeps the order at crossings without
       // lifting any blade visibly off the table
-      translate <B[0] + Blade_L / 2 * cos(radians(B[2])), 0.004 + I * 0.004,
-                 B[1] + Blade_L / 2 * sin(radians(B[2]))>
+      translate <At_X(B[0]) + Blade_L / 2 * cos(radians(B[2])), 0.004 + I * Blade_T,
+                 At_Z(B[1]) + Blade_L / 2 * sin(radians(B[2]))>
     }
   #end
 }
 
 // ---------------------------------------------------------------- packet
-#declare Pack_L = 14.4;
-#declare Pack_W = 4.0;
-#declare Pack_T = 0.20;
-#declare Seal_W = 0.45;
+#declare Pack_L = 14.6;
+#declare Pack_W = 3.2;
+#declare Pack_T = 0.16;
+#declare Seal_W = 0.40;
 
-#declare Film_Finish = finish {
-  ambient 0
-  diffuse 0.8
-  specular 0.9
-  roughness 0.002
-  reflection { 0.02, 0.25 fresnel on }
-  conserve_energy
+// The label: a white card printed with a red band carrying a round mark,
+// a drawn blade, lines of small print and a bar code. The print is too
+// small to read at this size, as in any small photograph of a packet, and
+// nothing on the label is a word.
+#declare Label_L = 4.0;
+#declare Label_W = 2.8;
+#declare Ink = texture { pigment { rgb 0.03 } finish { ambient 0 diffuse 0.8 } }
+#declare Grey_Ink = texture { pigment { rgb 0.10 } finish { ambient 0 diffuse 0.8 } }
+#declare Band_Ink = texture { pigment { rgb <0.55, 0.025, 0.02> } finish { ambient 0 diffuse 0.8 } }
+#declare Card = texture {
+  pigment {
+    bozo
+    scale 0.8
+    color_map { [0 rgb <0.80, 0.80, 0.77>] [1 rgb <0.86, 0.86, 0.83>] }
+  }
+  normal { granite 0.1 scale 0.05 }
+  finish { ambient 0 diffuse 0.9 }
 }
-
-// Printed paper label. At this size print only reads as print when it has
-// the rhythm of print: a bold red band with a maker's mark and a knocked-out
-// name as a bar, the size in large figures, a drawn blade, then lines of
-// small type broken into words of uneven length, and a bar code.
-// None of it spells anything; only the size can be read.
-#declare Label_L = 3.9;
-#declare Label_W = 3.4;
-#declare Ink = texture { pigment { rgb 0.025 } finish { ambient 0 diffuse 0.8 } }
-#declare Grey_Ink = texture { pigment { rgb 0.09 } finish { ambient 0 diffuse 0.8 } }
-#declare Band_Ink = texture { pigment { rgb <0.60, 0.020, 0.015> } finish { ambient 0 diffuse 0.8 } }
-#declare Paper_White = texture { pigment { rgb <0.86, 0.86, 0.83> } finish { ambient 0 diffuse 0.9 } }
-#declare Pict_N = 11;
-#declare Pict_P = 0.27;
-// The maker's name, knocked out of the band as one white bar: letters of
-// any kind on a reading game's picture would be read, or tried.
-#declare Glyph_C = 0.068;
-#declare Band_Z0 = Label_W - 1.10;
-#declare Band_Z1 = Label_W - 0.25;
-#declare Label = union {
-  box { <0, 0, 0>, <Label_L, 0.012, Label_W> texture { Paper_White } }
-  // the band across the top of the label
-  box { <0, 0.012, Band_Z0>, <Label_L, 0.014, Band_Z1> texture { Band_Ink } }
-  // the maker's mark: a white ring
-  difference {
-    cylinder { <0.45, 0.014, (Band_Z0 + Band_Z1) / 2>, <0.45, 0.016, (Band_Z0 + Band_Z1) / 2>, 0.27 }
-    cylinder { <0.45, 0.013, (Band_Z0 + Band_Z1) / 2>, <0.45, 0.017, (Band_Z0 + Band_Z1) / 2>, 0.12 }
-    texture { Paper_White }
-  }
-  // the name
-  box {
-    <0, 0.014, -5 * Glyph_C>, <19 * Glyph_C, 0.016, 0>
-    texture { Paper_White }
-    translate <0.88, 0, (Band_Z0 + Band_Z1) / 2 + 2.5 * Glyph_C>
-  }
-  // the size, the one thing printed large
+#declare Band_Z0 = Label_W - 0.85;
+#declare Band_Z1 = Label_W - 0.18;
+#declare Pict_N = 12;
+#declare Pict_P = 0.24;
+// small print: strings of letters picked at random, 1.3 mm high; at this
+// picture's size a line of them is a grey, ragged stroke
+#declare Glyphs = "abcdefghijklmnoprstuvwy";
+#macro Print_Line(X, Z, Len, H, RS, Tex)
+  #local S = "";
+  #for (K, 1, Len)
+    #if (rand(RS) < 0.18)
+      #local S = concat(S, " ");
+    #else
+      #local S = concat(S, substr(Glyphs, 1 + floor(rand(RS) * strlen(Glyphs)), 1));
+    #end
+  #end
   text {
-    ttf "cyrvetic.ttf" "2/0" 0.002, 0
-    scale 0.64
+    ttf "cyrvetic.ttf" S 0.001, 0
+    scale H
     rotate x * 90
-    translate <2.45, 0.016, Band_Z0 + 0.17>
-    texture { Paper_White }
+    translate <X, 0.014, Z>
+    texture { Tex }
   }
-  // the pictogram: a blade drawn large, its teeth along the lower edge
+#end
+#declare Label = union {
+  box { <0, 0, 0>, <Label_L, 0.012, Label_W> texture { Card } }
+  box { <0, 0.012, Band_Z0>, <Label_L, 0.013, Band_Z1> texture { Band_Ink } }
+  // the maker's mark: a white disc with a red ring in it
+  cylinder { <0.45, 0.013, (Band_Z0 + Band_Z1) / 2>, <0.45, 0.015, (Band_Z0 + Band_Z1) / 2>, 0.26 texture { Card } }
+  torus { 0.14, 0.035 scale <1, 0.05, 1> translate <0.45, 0.015, (Band_Z0 + Band_Z1) / 2> texture { Band_Ink } }
+  // a line of white print in the band, as small as the rest
+  #declare RS = seed(41);
+  Print_Line(0.85, (Band_Z0 + Band_Z1) / 2 - 0.06, 22, 0.16, RS, Card)
+  // the drawn blade, teeth down
   prism {
     linear_sweep
     linear_spline
-    0.012, 0.015,
+    0.012, 0.014,
     2 * Pict_N + 5,
-    <0.35, 1.95>,
-    <3.55, 1.95>,
-    <3.55, 1.60>,
+    <0.30, 1.75>,
+    <3.70, 1.75>,
+    <3.70, 1.45>,
     #for (I, 0, Pict_N - 1)
-      <3.55 - 0.25 - I * Pict_P, 1.60>,
-      <3.55 - 0.25 - I * Pict_P - 0.75 * Pict_P, 1.42>,
+      <3.70 - 0.25 - I * Pict_P, 1.45>,
+      <3.70 - 0.25 - I * Pict_P - 0.7 * Pict_P, 1.30>,
     #end
-    <0.35, 1.60>,
-    <0.35, 1.95>
+    <0.30, 1.45>,
+    <0.30, 1.75>
     texture { Ink }
   }
-  // small print: four lines of words of uneven length, the last lines
-  // shortened by the bar code
-  #declare RW = seed(23);
-  #declare Line_End = array[4] {3.55, 3.30, 2.20, 1.60}
-  #for (Ln, 0, 3)
-    #declare X = 0.35;
-    #while (X < Line_End[Ln] - 0.15)
-      #declare Wd = min(0.08 + 0.42 * rand(RW), Line_End[Ln] - X);
-      box {
-        <X, 0.012, 1.07 - Ln * 0.25>, <X + Wd, 0.014, 1.07 - Ln * 0.25 + 0.095>
-        texture { Grey_Ink }
-      }
-      #declare X = X + Wd + 0.075;
-    #end
-  #end
+  // small print
+  Print_Line(0.30, 1.02, 34, 0.13, RS, Grey_Ink)
+  Print_Line(0.30, 0.80, 31, 0.13, RS, Grey_Ink)
+  Print_Line(0.30, 0.58, 20, 0.13, RS, Grey_Ink)
+  Print_Line(0.30, 0.36, 18, 0.13, RS, Grey_Ink)
+  Print_Line(0.30, 0.14, 22, 0.13, RS, Grey_Ink)
   // bar code
   #declare RB = seed(5);
-  #declare X = 2.45;
-  #while (X < 3.55)
-    #declare Wd = (rand(RB) < 0.5 ? 0.06 : 0.12);
-    box { <X, 0.012, 0.18>, <X + Wd, 0.014, 0.72> texture { Ink } }
-    #declare X = X + Wd + (rand(RB) < 0.6 ? 0.06 : 0.12);
+  #declare X = 2.65;
+  #while (X < 3.75)
+    #declare Wd = (rand(RB) < 0.5 ? 0.025 : 0.06);
+    box { <X, 0.012, 0.12>, <X + Wd, 0.014, 0.70> texture { Ink } }
+    #declare X = X + Wd + (rand(RB) < 0.6 ? 0.03 : 0.07);
   #end
 }
 
+// Clear film: almost invisible where it lies flat, it shows itself by the
+// soft box mirrored in its slight creases and by its milky folded rims.
+#declare Film = texture {
+  pigment { rgbt <1, 1, 1, 0.96> }
+  normal {
+    average
+    normal_map {
+      [2 wrinkles 0.6 scale <2.0, 1, 0.9>]
+      [1 bumps 0.15 scale 0.3]
+    }
+  }
+  finish {
+    ambient 0
+    diffuse 0.5
+    specular 0.6
+    roughness 0.003
+    reflection 0.14
+  }
+}
+
 #declare Packet = union {
-  // the blades inside: all of one length, lying side by side and well
-  // clear of the sealed ends
+  // the blades inside, all of one kind, bundled side by side
   union {
-    #for (I, 0, 9)
+    #for (I, 0, 13)
       object {
-        Blade((mod(I, 4) = 2 ? 1 : -1), (mod(I, 3) = 1), 0.85 + 0.3 * rand(R), (rand(R) - 0.5) * 6)
-        rotate y * (rand(R) - 0.5) * 0.8
-        translate <0.15 + (rand(R) - 0.5) * 0.3, 0.02 + Blade_T * mod(I, 2), -1.50 + I * 0.333 + (rand(R) - 0.5) * 0.04>
+        Blade(1, 0, 0.9 + 0.2 * rand(R), rand(R))
+        rotate y * (rand(R) - 0.5) * 1.2
+        translate <0.2 + (rand(R) - 0.5) * 0.25, 0.015 + Blade_T * mod(I, 3), -1.05 + I * 0.16 + (rand(R) - 0.5) * 0.04>
       }
     #end
   }
   // the label, slipped in on top of the blades at the left end
-  object { Label translate <-Pack_L / 2 + Seal_W + 0.15, 0.10, -Label_W / 2> }
-  // the clear sleeve: a thin upper film that only shows itself by a faint
-  // haze, brighter towards the window, and its folded rims; no glints that
-  // could smear across the blades at this size
+  object { Label translate <-Pack_L / 2 + Seal_W + 0.12, 0.09, -Label_W / 2 - 0.05> }
+  // the sleeve's upper film
   box {
     <-Pack_L / 2, Pack_T, -Pack_W / 2>, <Pack_L / 2, Pack_T + 0.003, Pack_W / 2>
-    texture {
-      pigment {
-        gradient x
-        color_map {
-          [0.00 rgbt <1, 1, 1, 0.975>]
-          [1.00 rgbt <1, 1, 1, 0.995>]
-        }
-        scale Pack_L
-        translate x * -Pack_L / 2
-      }
-      finish { Film_Finish }
-    }
-    interior { ior 1.3 }
+    texture { Film }
+    interior { ior 1.4 }
   }
-  // long folded edges: milky, rounded rims catching the light
+  // long folded edges: milky rims catching the light
   #for (S, -1, 1, 2)
     cylinder {
       <-Pack_L / 2 + 0.02, Pack_T / 2, S * (Pack_W / 2 - Pack_T / 2)>,
       < Pack_L / 2 - 0.02, Pack_T / 2, S * (Pack_W / 2 - Pack_T / 2)>, Pack_T / 2
       texture {
-        pigment { rgbt <0.96, 0.97, 0.99, 0.50> }
-        finish { ambient 0 diffuse 0.6 specular 0.8 roughness 0.004 reflection 0.1 }
+        pigment { rgbt <0.95, 0.96, 0.97, 0.55> }
+        normal { bumps 0.3 scale <0.8, 0.05, 0.05> }
+        finish { ambient 0 diffuse 0.6 specular 0.7 roughness 0.004 reflection { 0.05, 0.3 fresnel on } }
       }
+      interior { ior 1.4 }
     }
   #end
-  // heat-sealed ends: milky bands with a pressed rib every two pixels
+  // heat-sealed ends: milky bands with pressed ribs
   #for (S, -1, 1, 2)
     box {
       <S * (Pack_L / 2 - Seal_W), 0.0, -Pack_W / 2 + 0.03>, <S * (Pack_L / 2 - 0.02), 0.03, Pack_W / 2 - 0.03>
       texture {
         pigment {
           gradient x
-          scale 0.11
-          color_map { [0 rgbt <0.95, 0.95, 0.95, 0.60>] [1 rgbt <0.98, 0.98, 0.98, 0.35>] }
+          scale 0.09
+          color_map { [0 rgbt <0.93, 0.93, 0.93, 0.65>] [1 rgbt <0.97, 0.97, 0.97, 0.45>] }
         }
-        finish { ambient 0 diffuse 0.5 specular 0.5 roughness 0.01 }
+        finish { ambient 0 diffuse 0.5 specular 0.4 roughness 0.01 }
       }
     }
   #end
@@ -403,6 +338,6 @@ union {
 
 object {
   Packet
-  rotate y * 2
-  translate <0.2, 0, View_H / 2 - 0.745 * View_H>
+  rotate y * 2.5
+  translate <At_X(0.51), 0, At_Z(0.74)>
 }

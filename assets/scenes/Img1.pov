@@ -143,13 +143,29 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     }
     pigment_map {
       [0.20 rgbt 1]
-      [0.45 bozo scale 0.5 color_map { [0 rgbt <0.30, 0.26, 0.21, 0.62>] [1 rgbt <0.30, 0.26, 0.21, 0.92>] }]
-      [0.75 bozo scale 0.5 color_map { [0 rgbt <0.30, 0.26, 0.21, 0.60>] [1 rgbt <0.30, 0.26, 0.21, 0.90>] }]
+      [0.45 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.45>] [1 rgbt <0.28, 0.24, 0.19, 0.88>] }]
+      [0.75 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.42>] [1 rgbt <0.28, 0.24, 0.19, 0.86>] }]
       [0.92 rgbt 1]
     }
   }
   finish { ambient 0 diffuse 0.8 }
 }
+// Small dark marks: specks of dirt pressed into the grain and the bruised
+// bottoms of dents.
+#declare Handle_Marks = texture {
+  pigment {
+    granite
+    scale 0.35
+    color_map {
+      [0.00 rgbt 1]
+      [0.80 rgbt 1]
+      [0.86 rgbt <0.16, 0.11, 0.07, 0.35>]
+      [1.00 rgbt <0.10, 0.07, 0.05, 0.1>]
+    }
+  }
+  finish { ambient 0 diffuse 0.8 }
+}
+
 // Thin rings of dark-red stain, two near the neck and two near the end,
 // put on by hand as the handle turned, so their edges are not quite even.
 #declare Ring_Red = rgbt <0.23, 0.012, 0.016, 0>;
@@ -183,6 +199,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   texture { Handle_Pores }
   texture { Handle_Fibres }
   texture { Handle_Grime }
+  texture { Handle_Marks }
   texture { Handle_Rings }
 }
 

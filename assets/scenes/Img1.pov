@@ -4,6 +4,11 @@
 // as an awl put down on a table does.
 #version 3.7;
 
+// The lens's blur is traced here: the awl stands up from the paper, so its
+// softness does not simply follow the rows. Few samples keep it quick; the
+// grain they leave is lost in the sensor's.
+#declare Photo_Blur_Min = 6;
+#declare Photo_Blur_Max = 20;
 #include "photo-a.inc"
 
 Photo_Settings(160, 0.45)
@@ -30,6 +35,9 @@ Photo_Camera(
 Photo_Room(<0.45, 0.45, 0.45>, <0.07, 0.07, 0.07>)
 Photo_SoftBox(<-12, 70, 52>, <0, 0, 0>, 90, 45, rgb <1.02, 1.0, 0.97> * 1.05, 7, 3.2)
 Photo_Card(<30, 18, -48>, <0, 2, 0>, 50, 36, 0.9)
+// the edge of a lit wall straight above, which the spike mirrors as a
+// thin bright line along its top
+Photo_Reflector(<0, 75, 20>, <0, 0, 0>, 80, 10, 1.6)
 // the room's light from the camera side, weak
 light_source { <20, 60, -90> color rgb 0.10 shadowless }
 
@@ -135,13 +143,29 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     }
     pigment_map {
       [0.20 rgbt 1]
-      [0.45 bozo scale 0.5 color_map { [0 rgbt <0.30, 0.26, 0.21, 0.62>] [1 rgbt <0.30, 0.26, 0.21, 0.92>] }]
-      [0.75 bozo scale 0.5 color_map { [0 rgbt <0.30, 0.26, 0.21, 0.60>] [1 rgbt <0.30, 0.26, 0.21, 0.90>] }]
+      [0.45 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.45>] [1 rgbt <0.28, 0.24, 0.19, 0.88>] }]
+      [0.75 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.42>] [1 rgbt <0.28, 0.24, 0.19, 0.86>] }]
       [0.92 rgbt 1]
     }
   }
   finish { ambient 0 diffuse 0.8 }
 }
+// Small dark marks: specks of dirt pressed into the grain and the bruised
+// bottoms of dents.
+#declare Handle_Marks = texture {
+  pigment {
+    granite
+    scale 0.35
+    color_map {
+      [0.00 rgbt 1]
+      [0.80 rgbt 1]
+      [0.86 rgbt <0.16, 0.11, 0.07, 0.35>]
+      [1.00 rgbt <0.10, 0.07, 0.05, 0.1>]
+    }
+  }
+  finish { ambient 0 diffuse 0.8 }
+}
+
 // Thin rings of dark-red stain, two near the neck and two near the end,
 // put on by hand as the handle turned, so their edges are not quite even.
 #declare Ring_Red = rgbt <0.23, 0.012, 0.016, 0>;
@@ -175,6 +199,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   texture { Handle_Pores }
   texture { Handle_Fibres }
   texture { Handle_Grime }
+  texture { Handle_Marks }
   texture { Handle_Rings }
 }
 
@@ -198,8 +223,8 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   normal {
     average
     normal_map {
-      [2 bumps 0.12 scale <0.006, 0.8, 0.006>]
-      [1 bumps 0.04 scale 0.05]
+      [2 bumps 0.05 scale <0.006, 0.8, 0.006>]
+      [1 bumps 0.02 scale 0.05]
     }
   }
   finish {
@@ -209,7 +234,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     specular 0.15
     roughness 0.01
     metallic 0.8
-    reflection { 0.30, 0.60 metallic 0.85 }
+    reflection { 0.40, 0.70 metallic 0.85 }
     conserve_energy
   }
 }

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -16,8 +15,6 @@ namespace platform {
 
 namespace {
 
-volatile std::sig_atomic_t stopFlag = 0;
-
 // Functions of newer Windows (10, version 1607 on), looked up at run time so
 // that the game still starts where they are missing.
 template <typename F>
@@ -26,22 +23,31 @@ F user32(const char* name) {
   return user ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(user, name))) : nullptr;
 }
 
+// SDL's window procedure, which the game's own runs before.
+WNDPROC sdlWindowProc = nullptr;
+
 // The end of the session (log-off, shut-down) ends the game at once, as the
-// close box does; SDL says nothing of it.
-void SDLCALL onMessage(void*, void*, unsigned int message, Uint64 wParam, Sint64) {
+// close box does; SDL says nothing of it. Windows sends the message, never
+// posts it, so only the window procedure sees it (SDL's message hook sees
+// posted messages alone). Once the handler returns, Windows may end the
+// process at any moment and with a status of its own choosing; the game has
+// nothing to save, so it ends here, with 0.
+LRESULT CALLBACK gameWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ENDSESSION && wParam) {
-    stopFlag = 1;
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);  // on the GUI thread, inside SDL's own pump
+    std::fflush(nullptr);
+    ExitProcess(0);
   }
+  return CallWindowProcW(sdlWindowProc, hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
+// A program without a console is asked to stop through its window alone: the
+// close box, Alt+F4 and "End task" as WM_CLOSE, which SDL turns into its quit
+// event, and the session's end, which the window procedure above takes.
 void catchStopRequests() {}
 
-bool stopRequested() { return stopFlag != 0; }
+bool stopRequested() { return false; }
 
 void reportFailure(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -71,7 +77,6 @@ base::Result<void> Desktop::startVideo() {
   // bitmap, on any monitor.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetWindowsMessageHook(onMessage, nullptr);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return base::Failure{std::string("cannot start the video: ") + SDL_GetError()};
   return {};
 }
@@ -84,6 +89,9 @@ base::Result<void> Desktop::attach(SDL_Window* window) {
     return base::Failure{"cannot reach the game's window"};
   }
   impl_->hwnd = wm.info.win.window;
+  sdlWindowProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(impl_->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gameWindowProc)));
+  if (!sdlWindowProc) return base::Failure{"cannot reach the game's window procedure"};
   return {};
 }
 
@@ -138,7 +146,6 @@ core::DoubleClick Desktop::doubleClick() const {
 }
 
 bool Desktop::wait(SDL_Event& e, std::optional<core::Millis> timeoutMs) {
-  if (stopFlag) return false;
   if (!timeoutMs) return SDL_WaitEvent(&e) != 0;
   return SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp<core::Millis>(*timeoutMs, 0, 1 << 30))) != 0;
 }

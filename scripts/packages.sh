@@ -37,6 +37,9 @@ TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-de
 # to run the tests and NSIS to build the installer.
 WINDOWS_PACKAGES=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix nasm googletest fonts-liberation2
                   wine wine64 nsis)
+# What the Windows tests need on top: the Linux build of the on-screen tests
+# (GoogleTest, libjpeg, Xlib with XTest) and the X server they start.
+WINDOWS_TEST_PACKAGES=(googletest libgtest-dev libjpeg62-turbo-dev libx11-dev libxtst-dev xvfb)
 
 # Makes Debian's source packages reachable for `apt-get source` (a fresh
 # machine lists only binary ones): one deb-src entry per archive that the

@@ -163,15 +163,21 @@ class Process {
 bool exitedWithZero(std::optional<int> st) { return st && WIFEXITED(*st) && WEXITSTATUS(*st) == 0; }
 
 // Runs a Windows program of the prefix (or one of Wine's own: reg, wineboot)
-// to its end and returns what it printed; a failure of the test if it fails.
-std::string wine(std::vector<std::string> args) {
+// to its end: its status as waitpid() gives it, and what it printed.
+std::pair<std::optional<int>, std::string> runWine(std::vector<std::string> args) {
   args.insert(args.begin(), {SLOGI_WINE_RUN, prefix()});
   Process p(args);
   const auto st = p.waitExit(60s);
+  return {st, p.output()};
+}
+
+// The same, a failure of the test unless it ends with status 0.
+std::string wine(const std::vector<std::string>& args) {
+  auto [st, out] = runWine(args);
   std::string joined;
   for (const std::string& a : args) joined += " " + a;
-  EXPECT_TRUE(exitedWithZero(st)) << joined << ":\n" << p.output();
-  return p.output();
+  EXPECT_TRUE(exitedWithZero(st)) << joined << ":\n" << out;
+  return out;
 }
 
 // A value in the prefix's registry for the life of the object, as a user
@@ -236,6 +242,47 @@ std::string commandLineOf(pid_t pid) {
   return s;
 }
 
+// A viewable top-level window with the game's title ("   ", also the title
+// of its message box): one whose process Wine runs below `wrapper` (a Windows
+// program's _NET_WM_PID is that process's, not the wrapper's), or any one
+// when `wrapper` is 0. Its process in `owner`; 0 while there is none.
+Window findGameWindow(Screen& screen, pid_t wrapper, pid_t* owner = nullptr) {
+  Display* dpy = screen.dpy();
+  const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned n = 0;
+  Window found = 0;
+  if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return 0;
+  for (unsigned i = 0; i < n && !found; ++i) {
+    const std::vector<long> pid = platform::x11::numbers32(dpy, children[i], netWmPid, XA_CARDINAL, 1);
+    if (pid.size() != 1 || (wrapper != 0 && !descendsFrom(static_cast<pid_t>(pid[0]), wrapper))) continue;
+    XWindowAttributes wa;
+    if (XGetWindowAttributes(dpy, children[i], &wa) && wa.map_state == IsViewable &&
+        screen.title(children[i]) == "   ") {
+      found = children[i];
+      if (owner) *owner = static_cast<pid_t>(pid[0]);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Keys to a window, the focus given first: no window manager gives it here.
+void sendKeys(Screen& screen, Window w, std::initializer_list<KeySym> chord) {
+  Display* dpy = screen.dpy();
+  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+  XSync(dpy, False);
+  // Wine makes the window the active one on the focus's arrival.
+  std::this_thread::sleep_for(100ms);
+  for (const KeySym k : chord) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
+  for (auto k = std::rbegin(chord); k != std::rend(chord); ++k) {
+    XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, *k), False, CurrentTime);
+  }
+  XSync(dpy, False);
+}
+
 // The game under Wine, its window found, its first frame on the screen:
 // coordinates in the helpers below are client-area pixels.
 class WineSession {
@@ -246,13 +293,13 @@ class WineSession {
   enum class Owner { BelowTheWrapper, Anyone };
 
   // `command`: what Wine runs; slogi.exe under test unless told otherwise.
-  explicit WineSession(std::vector<std::string> command = {gameExe()}, Owner owner = Owner::BelowTheWrapper)
-      : owner_(owner) {
+  explicit WineSession(std::vector<std::string> command = {gameExe()}, Owner owner = Owner::BelowTheWrapper) {
     screen_ = std::make_unique<Screen>(Session::sharedDisplay());
     screen_->move(2, 2);
     command.insert(command.begin(), {SLOGI_WINE_RUN, prefix()});
     game_ = std::make_unique<Process>(command);
-    if (!eventually([&] { return (window_ = findWindow()) != 0; }, 30s)) {
+    const pid_t below = owner == Owner::BelowTheWrapper ? game_->pid() : 0;
+    if (!eventually([&] { return (window_ = findGameWindow(*screen_, below, &windowsPid_)) != 0; }, 30s)) {
       throw std::runtime_error("the game's window did not appear: " + game_->output());
     }
     screen_->origin(window_, ox_, oy_);
@@ -293,52 +340,12 @@ class WineSession {
     return static_cast<int>(std::count_if(px.begin(), px.end(), pred));
   }
 
-  // A key with the focus given first: no window manager gives it here.
-  void keys(std::initializer_list<KeySym> chord) {
-    Display* dpy = screen_->dpy();
-    XSetInputFocus(dpy, window_, RevertToParent, CurrentTime);
-    XSync(dpy, False);
-    // Wine makes the window the active one on the focus's arrival.
-    std::this_thread::sleep_for(100ms);
-    for (const KeySym k : chord) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, CurrentTime);
-    for (auto k = std::rbegin(chord); k != std::rend(chord); ++k) {
-      XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, *k), False, CurrentTime);
-    }
-    XSync(dpy, False);
-  }
+  void keys(std::initializer_list<KeySym> chord) { sendKeys(*screen_, window_, chord); }
 
   // Ended within `timeout` with status 0.
   bool endsWithZero(std::chrono::milliseconds timeout = 15s) { return exitedWithZero(game_->waitExit(timeout)); }
 
  private:
-  // The viewable top-level window with the game's title whose process Wine
-  // runs below the wrapper (its _NET_WM_PID is that process's, not the
-  // wrapper's).
-  Window findWindow() {
-    Display* dpy = screen_->dpy();
-    const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", False);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return 0;
-    for (unsigned i = 0; i < n && !found; ++i) {
-      const std::vector<long> owner = platform::x11::numbers32(dpy, children[i], netWmPid, XA_CARDINAL, 1);
-      if (owner.size() != 1) continue;
-      if (owner_ == Owner::BelowTheWrapper && !descendsFrom(static_cast<pid_t>(owner[0]), game_->pid())) continue;
-      XWindowAttributes wa;
-      if (XGetWindowAttributes(dpy, children[i], &wa) && wa.map_state == IsViewable &&
-          screen_->title(children[i]) == "   ") {
-        found = children[i];
-        windowsPid_ = static_cast<pid_t>(owner[0]);
-      }
-    }
-    if (children) XFree(children);
-    return found;
-  }
-
-  Owner owner_;
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<Process> game_;
   Window window_ = 0;
@@ -592,6 +599,27 @@ TEST(Wine, OtherKeysDoNotEnd) {
   EXPECT_FALSE(s.game().waitExit(0ms));
   s.keys({XK_Return});
   EXPECT_TRUE(s.endsWithZero());
+}
+
+TEST(Wine, AFailureToStartIsOneLineInAMessageBoxAndStatusOne) {
+  // SDL told to use a video driver that it does not have: the game cannot
+  // start its video. With no console, the line must reach the user in a box.
+  Process game({SLOGI_WINE_RUN, prefix(), gameExe()}, {{"SDL_VIDEODRIVER", "none"}});
+  Screen screen(Session::sharedDisplay());
+  Window box = 0;
+  ASSERT_TRUE(eventually([&] { return (box = findGameWindow(screen, game.pid())) != 0; }, 30s))
+      << "no message box: " << game.output();
+  const std::string shown = wine({probeExe(), "message"});
+  EXPECT_NE(shown.find("slogi: cannot start the video"), std::string::npos) << shown;
+  EXPECT_FALSE(game.waitExit(500ms)) << "it must wait for the user to read the box";
+  sendKeys(screen, box, {XK_Return});
+  const auto st = game.waitExit(15s);
+  ASSERT_TRUE(st) << "the box went, the game stayed";
+  EXPECT_TRUE(WIFEXITED(*st) && WEXITSTATUS(*st) == 1) << *st;
+  // The same one line on standard error, for whoever started it from a console.
+  const std::string err = game.output();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("slogi: cannot start the video", 0), 0u) << err;
 }
 
 TEST(Wine, TheLayoutFollowsLogPixelsAndFitsTheWorkArea) {

@@ -9,6 +9,8 @@
 //   close        posts WM_CLOSE, as the task manager's "End task" does
 //   end-session  sends WM_QUERYENDSESSION and then WM_ENDSESSION, as Windows
 //                does at log-off, and prints the answer to the query
+//   message      prints the texts in the game's message box (a dialog with
+//                the game's title), one a line
 //
 // Ends with status 0 when it could do what it was asked, 2 when there is no
 // such window.
@@ -20,14 +22,32 @@
 
 namespace {
 
-BOOL CALLBACK findGame(HWND hwnd, LPARAM found) {
+struct Wanted {
+  const wchar_t* windowClass;
+  HWND found;
+};
+
+BOOL CALLBACK findGame(HWND hwnd, LPARAM wanted) {
+  auto& w = *reinterpret_cast<Wanted*>(wanted);
   wchar_t cls[64] = {};
   wchar_t title[64] = {};
   GetClassNameW(hwnd, cls, 64);
   GetWindowTextW(hwnd, title, 64);
-  if (IsWindowVisible(hwnd) && std::wcscmp(cls, L"SDL_app") == 0 && std::wcscmp(title, L"   ") == 0) {
-    *reinterpret_cast<HWND*>(found) = hwnd;
+  if (IsWindowVisible(hwnd) && std::wcscmp(cls, w.windowClass) == 0 && std::wcscmp(title, L"   ") == 0) {
+    w.found = hwnd;
     return FALSE;
+  }
+  return TRUE;
+}
+
+// Every text in the dialog, in UTF-8.
+BOOL CALLBACK printText(HWND hwnd, LPARAM) {
+  wchar_t text[1024] = {};
+  const int n = GetWindowTextW(hwnd, text, 1024);
+  if (n > 0) {
+    char utf8[4096] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, n, utf8, sizeof utf8 - 1, nullptr, nullptr);
+    std::printf("%s\n", utf8);
   }
   return TRUE;
 }
@@ -69,14 +89,21 @@ int endSession(HWND hwnd) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: window_probe geometry|close|end-session\n");
+    std::fprintf(stderr, "usage: window_probe geometry|close|end-session|message\n");
     return 1;
   }
-  HWND game = nullptr;
-  EnumWindows(findGame, reinterpret_cast<LPARAM>(&game));
+  // A dialog's window class is #32770.
+  const bool message = std::strcmp(argv[1], "message") == 0;
+  Wanted wanted{message ? L"#32770" : L"SDL_app", nullptr};
+  EnumWindows(findGame, reinterpret_cast<LPARAM>(&wanted));
+  HWND game = wanted.found;
   if (!game) {
     std::fprintf(stderr, "window_probe: no game window\n");
     return 2;
+  }
+  if (message) {
+    EnumChildWindows(game, printText, 0);
+    return 0;
   }
   if (std::strcmp(argv[1], "geometry") == 0) return geometry(game);
   if (std::strcmp(argv[1], "close") == 0) return PostMessageW(game, WM_CLOSE, 0, 0) ? 0 : 1;

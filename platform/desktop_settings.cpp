@@ -9,40 +9,6 @@ namespace platform {
 
 namespace {
 
-// The manager may go away between any two requests: the errors that follow
-// (a window that no longer exists) are expected and only mean "no
-// settings". The handler is the process's, for every connection: errors of
-// other connections go on to the handler that was there before.
-class ErrorTrap {
- public:
-  explicit ErrorTrap(Display* dpy) : dpy_(dpy) {
-    trapped_ = dpy;
-    failed_ = false;
-    previous_ = XSetErrorHandler(record);
-  }
-  // One sync: every reply and error of the trapped requests is in by then.
-  ~ErrorTrap() {
-    XSync(dpy_, False);
-    XSetErrorHandler(previous_);
-    trapped_ = nullptr;
-  }
-  ErrorTrap(const ErrorTrap&) = delete;
-  ErrorTrap& operator=(const ErrorTrap&) = delete;
-
-  static bool failed() { return failed_; }
-
- private:
-  static int record(Display* dpy, XErrorEvent* e) {
-    if (dpy != trapped_) return previous_ ? previous_(dpy, e) : 0;
-    failed_ = true;
-    return 0;
-  }
-  static inline bool failed_ = false;
-  static inline Display* trapped_ = nullptr;
-  static inline XErrorHandler previous_ = nullptr;
-  Display* dpy_;
-};
-
 // Far more than any desktop publishes; a property beyond it is read cut
 // short, and so rejected.
 constexpr long kMaxWords = 1L << 18;
@@ -74,20 +40,20 @@ DesktopSettings::~DesktopSettings() {
 int DesktopSettings::fd() const { return dpy_ ? ConnectionNumber(dpy_) : -1; }
 
 void DesktopSettings::findManager() {
-  {
-    ErrorTrap trap(dpy_);
-    owner_ = XGetSelectionOwner(dpy_, selection_);
-    // Any client can make any window the owner, the game's own among them:
-    // the game publishes no settings, so that is no manager.
-    if (owner_ != None && ours_ && ours_(owner_)) owner_ = None;
-    if (owner_ != None) {
-      XSelectInput(dpy_, owner_, PropertyChangeMask | StructureNotifyMask);
-      doubleClick_ = read();
-    }
+  // The manager may go away between any two requests: the errors that follow
+  // only mean "no settings".
+  x11::ErrorTrap trap(dpy_);
+  owner_ = XGetSelectionOwner(dpy_, selection_);
+  // Any client can make any window the owner, the game's own among them:
+  // the game publishes no settings, so that is no manager.
+  if (owner_ != None && ours_ && ours_(owner_)) owner_ = None;
+  if (owner_ != None) {
+    XSelectInput(dpy_, owner_, PropertyChangeMask | StructureNotifyMask);
+    doubleClick_ = read();
   }
   // Gone already: its DestroyNotify will not come, but a successor's
   // MANAGER message will.
-  if (owner_ == None || ErrorTrap::failed()) {
+  if (owner_ == None || trap.failed()) {
     owner_ = None;
     doubleClick_ = {};
   }
@@ -130,7 +96,7 @@ void DesktopSettings::process() {
   if (newManager) {
     findManager();
   } else if (newSettings) {
-    ErrorTrap trap(dpy_);
+    x11::ErrorTrap trap(dpy_);
     doubleClick_ = read();
   }
 }

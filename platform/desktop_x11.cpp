@@ -220,16 +220,9 @@ class Frame {
       if (shm_.shmaddr != reinterpret_cast<char*>(-1)) {
         // The server refuses a segment it cannot reach (another machine's
         // server): then the plain image serves.
-        static bool refused;
-        refused = false;
-        const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) {
-          refused = true;
-          return 0;
-        });
+        x11::ErrorTrap trap(dpy_);
         XShmAttach(dpy_, &shm_);
-        XSync(dpy_, False);
-        XSetErrorHandler(previous);
-        shared_ = !refused;
+        shared_ = !trap.failed();
         if (!shared_) shmdt(shm_.shmaddr);
       }
       // Freed with the last process that has it attached, however the game ends.

@@ -50,6 +50,30 @@ std::vector<long> numbers32(Display* dpy, ::Window window, Atom property, Atom t
   return std::move(p->numbers);
 }
 
+ErrorTrap::ErrorTrap(Display* dpy) : dpy_(dpy) {
+  trapped_ = dpy;
+  failed_ = false;
+  previous_ = XSetErrorHandler(record);
+}
+
+ErrorTrap::~ErrorTrap() {
+  if (!synced_) XSync(dpy_, False);
+  XSetErrorHandler(previous_);
+  trapped_ = nullptr;
+}
+
+bool ErrorTrap::failed() {
+  if (!synced_) XSync(dpy_, False);
+  synced_ = true;
+  return failed_;
+}
+
+int ErrorTrap::record(Display* dpy, XErrorEvent* e) {
+  if (dpy != trapped_) return previous_ ? previous_(dpy, e) : 0;
+  failed_ = true;
+  return 0;
+}
+
 bool madeOn(Display* dpy, XID id) { return (id & ~dpy->resource_mask) == dpy->resource_base; }
 
 }  // namespace platform::x11

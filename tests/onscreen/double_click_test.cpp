@@ -74,8 +74,6 @@ class SettingsManager {
 
 const char kWide[] = "Net/DoubleClickDistance 40\nNet/DoubleClickTime 700\n";
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
-
 // The double-click settings that the manager of screen 0 publishes now, as
 // the game reads them; nullopt while no manager runs.
 std::optional<DoubleClick> published(Display* dpy) {
@@ -84,9 +82,8 @@ std::optional<DoubleClick> published(Display* dpy) {
   const Atom settings = XInternAtom(dpy, "_XSETTINGS_SETTINGS", False);
   // The manager may be ending: a window gone is no settings, not a failure.
   XSync(dpy, False);
-  const XErrorHandler previous = XSetErrorHandler(ignoreErrors);
+  const platform::x11::ErrorTrap trap(dpy);
   const auto p = platform::x11::readProperty(dpy, owner, settings, settings, 1 << 16);
-  XSetErrorHandler(previous);
   std::optional<std::vector<core::XSetting>> parsed;
   if (p && p->format == 8) parsed = core::parseXSettings(p->bytes);
   return parsed ? std::optional(core::doubleClickFrom(*parsed)) : std::nullopt;

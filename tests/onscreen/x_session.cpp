@@ -312,17 +312,22 @@ Session::Session(std::optional<core::Density> density, std::vector<std::string> 
   } else {
     XWindowAttributes wa{};
     XGetWindowAttributes(screen_->dpy(), window_, &wa);
-    for (int t = 1; t <= 30; ++t) {
-      if (core::Density{t}.client().w == wa.width) density_ = core::Density{t};
-    }
+    density_ = densityOfWidth(wa.width);
   }
-  // The first frame is on screen once the button's teal face is.
-  const core::PixelRect button = density_.pixels(core::layoutOf(core::El::Command1).rect);
-  const int bx = ox_ + button.x + button.w / 2;
-  const int by = oy_ + button.y + button.h / 2;
-  if (!eventually([&] { return screen_->pixel(bx, by) == core::kTeal; }, 5s)) {
-    throw std::runtime_error("the game's first frame did not appear");
+  if (!firstFrameShows(*screen_, ox_, oy_, density_, 5s)) throw std::runtime_error("the game's first frame did not appear");
+}
+
+core::Density densityOfWidth(int width) {
+  for (int t = 1; t <= 30; ++t) {
+    if (core::Density{t}.client().w == width) return core::Density{t};
   }
+  return {};
+}
+
+bool firstFrameShows(Screen& screen, int x, int y, const core::Density& density, std::chrono::milliseconds timeout) {
+  const core::PixelRect button = density.pixels(core::layoutOf(core::El::Command1).rect);
+  return eventually([&] { return screen.pixel(x + button.x + button.w / 2, y + button.y + button.h / 2) == core::kTeal; },
+                    timeout);
 }
 
 void Session::clickEl(core::El e) {

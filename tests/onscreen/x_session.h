@@ -115,6 +115,15 @@ class Screen {
   Display* dpy_ = nullptr;
 };
 
+// The density a window of this client width is laid out at; the usual one
+// where no density gives that width.
+core::Density densityOfWidth(int width);
+
+// Waits until the first frame is on screen, which is when the button's teal
+// face is: it is painted last in the same frame as everything else. `x` and
+// `y` are the client area's corner on the screen.
+bool firstFrameShows(Screen& screen, int x, int y, const core::Density& density, std::chrono::milliseconds timeout);
+
 // The game on its own X server, its window found: coordinates in the
 // helpers below are client-area pixels.
 class Session {

@@ -307,13 +307,8 @@ class WineSession {
     XGetWindowAttributes(screen_->dpy(), window_, &wa);
     width_ = wa.width;
     height_ = wa.height;
-    for (int t = 1; t <= 30; ++t) {
-      if (core::Density{t}.client().w == wa.width) density_ = core::Density{t};
-    }
-    const PixelRect button = density_.pixels(core::layoutOf(El::Command1).rect);
-    const int bx = ox_ + button.x + button.w / 2;
-    const int by = oy_ + button.y + button.h / 2;
-    if (!eventually([&] { return screen_->pixel(bx, by) == core::kTeal; }, 10s)) {
+    density_ = onscreen::densityOfWidth(wa.width);
+    if (!onscreen::firstFrameShows(*screen_, ox_, oy_, density_, 10s)) {
       throw std::runtime_error("the game's first frame did not appear");
     }
   }

@@ -7,8 +7,8 @@
 // The lens's blur is traced here: the awl stands up from the paper, so its
 // softness does not simply follow the rows. Few samples keep it quick; the
 // grain they leave is lost in the sensor's.
-#declare Photo_Blur_Min = 6;
-#declare Photo_Blur_Max = 20;
+#declare Photo_Blur_Min = 4;
+#declare Photo_Blur_Max = 12;
 #include "photo-a.inc"
 
 Photo_Settings(160, 0.45)
@@ -29,12 +29,14 @@ Photo_Camera(
   2.6)
 
 // ---------------------------------------------------------------- light
-// A large soft box above and behind the set, so that the handle and the
-// spike carry one long highlight along their tops and the paper falls off
-// gently toward the camera; a white card at the front right fills.
-Photo_Room(<0.45, 0.45, 0.45>, <0.07, 0.07, 0.07>)
-Photo_SoftBox(<-12, 70, 52>, <0, 0, 0>, 90, 45, rgb <1.02, 1.0, 0.97> * 1.05, 7, 3.2)
-Photo_Card(<30, 18, -48>, <0, 2, 0>, 50, 36, 0.9)
+// A soft box low behind the set at the left, close enough that the paper
+// is clearly brighter near it than at the front right, and small enough
+// that the awl's shadow is dark and sharp where it touches and blurs as
+// it leaves the paper. A white card at the front right fills.
+#declare Photo_Fade = 46;
+Photo_Room(<0.22, 0.22, 0.22>, <0.04, 0.04, 0.04>)
+Photo_SoftBox(<-24, 30, 30>, <2, 0, -2>, 40, 30, rgb <1.02, 1.0, 0.97> * 1.12, 7, 3.2)
+Photo_Card(<34, 14, -40>, <0, 2, 0>, 40, 30, 0.55)
 // the edge of a lit wall straight above, which the spike mirrors as a
 // thin bright line along its top
 Photo_Reflector(<0, 75, 20>, <0, 0, 0>, 80, 10, 1.6)
@@ -44,95 +46,142 @@ light_source { <20, 60, -90> color rgb 0.10 shadowless }
 // ---------------------------------------------------------------- paper
 // White paper, a shade warm, lit from behind: brighter at the top of the
 // picture than at the bottom.
-Photo_Paper(<0.84, 0.83, 0.80>, 0.025, 0.035, 3)
-Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
+Photo_Paper(<0.86, 0.85, 0.82>, 0.035, 0.02, 3)
+// a little drift of grit by the handle and another at the far left, and
+// two hairs of lint
+Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
 
 // ---------------------------------------------------------------- the awl
 #declare Handle_Length = 8.2;
 
-// Turned profile: a narrow neck where the spike goes in, swelling to a
-// palm-filling belly and a rounded back end. (radius, distance from front)
+// Turned profile: a straight neck that the ferrule sits on, swelling to a
+// palm-filling belly and a rounded back end; a turner's hand makes the
+// curve a little lopsided. (radius, distance from front)
 #declare Handle_Shape = lathe {
   cubic_spline
-  14,
-  <0.36, -0.20>,
-  <0.38, 0.00>,
-  <0.47, 0.40>,
-  <0.66, 1.10>,
-  <0.86, 2.10>,
-  <1.01, 3.20>,
-  <1.10, 4.50>,
-  <1.12, 5.60>,
-  <1.06, 6.60>,
-  <0.88, 7.40>,
-  <0.62, 7.85>,
-  <0.30, 8.10>,
+  15,
+  <0.39, -0.30>,
+  <0.39, -0.10>,
+  <0.39, 0.70>,
+  <0.45, 0.92>,
+  <0.60, 1.35>,
+  <0.82, 2.20>,
+  <0.99, 3.25>,
+  <1.09, 4.50>,
+  <1.12, 5.55>,
+  <1.07, 6.55>,
+  <0.90, 7.35>,
+  <0.63, 7.85>,
+  <0.30, 8.12>,
   <0.00, Handle_Length>,
   <0.00, 8.10>
+  scale <1, 1, 0.985>
 }
 
-// Birch turned on a lathe: the growth rings are cut at a slant, so they
-// show as long, irregular arches and tongues, not as stripes. The rings
-// are uneven in width, and their edges wander.
+// Birch, plain and unvarnished: pale, its rings faint, with fine streaks
+// of fibre along the length. The blank was not cut quite along the trunk,
+// so the rings run out of the surface as long narrow arches over the
+// belly. Ring widths differ from year to year, and their edges wander.
 #declare Grain_F = function(x, y, z) {
-  sqrt(x * x + z * z) * 5.5
-  + 1.6 * (f_noise3d(x * 0.3, y * 0.05, z * 0.3) - 0.5)
-  + 0.7 * (f_noise3d(x * 0.9, y * 0.3, z * 0.9) - 0.5)
-  + 0.45 * sin(sqrt(x * x + z * z) * 4.1 + 1.3 * f_noise3d(0, y * 0.1, 3))
-  + 0.10 * f_noise3d(x * 5, y * 0.4, z * 5)
+  sqrt(x * x + z * z) * 3.4
+  + 2.6 * (f_noise3d(x * 0.25, y * 0.06, z * 0.25) - 0.5)
+  + 1.2 * (f_noise3d(x * 0.8, y * 0.25, z * 0.8) - 0.5)
+  + 0.5 * sin(sqrt(x * x + z * z) * 3.3 + 2.0 * f_noise3d(0, y * 0.08, 3))
+  + 0.12 * f_noise3d(x * 6, y * 0.3, z * 6)
+}
+#declare Grain_Pigment = pigment {
+  function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
+  // the heart of the log lies outside the handle and askew
+  rotate z * 8
+  rotate x * 10
+  translate <5.5, 0, 2.8>
+  color_map {
+    [0.00 rgb <0.71, 0.54, 0.35>]
+    [0.55 rgb <0.67, 0.50, 0.31>]
+    [0.80 rgb <0.59, 0.42, 0.24>]
+    [0.92 rgb <0.50, 0.34, 0.18>]
+    [1.00 rgb <0.71, 0.54, 0.35>]
+  }
+}
+// The back end is cut across the grain: end grain, darker and rougher,
+// where the same rings show as close arcs and the pores drink up dirt.
+#declare End_Grain_Pigment = pigment {
+  function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
+  rotate z * 8
+  rotate x * 10
+  translate <5.5, 0, 2.8>
+  color_map {
+    [0.00 rgb <0.55, 0.40, 0.24>]
+    [0.70 rgb <0.50, 0.35, 0.20>]
+    [0.90 rgb <0.38, 0.26, 0.14>]
+    [1.00 rgb <0.55, 0.40, 0.24>]
+  }
 }
 #declare Handle_Wood = texture {
   pigment {
-    function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
-    // the heart of the log lies outside the handle and a little askew
-    rotate z * 5
-    rotate x * 3.0
-    translate <4.5, 0, 2.2>
-    color_map {
-      [0.00 rgb <0.68, 0.51, 0.32>]
-      [0.50 rgb <0.64, 0.47, 0.29>]
-      [0.78 rgb <0.54, 0.37, 0.20>]
-      [0.90 rgb <0.45, 0.29, 0.15>]
-      [1.00 rgb <0.68, 0.51, 0.32>]
+    slope y
+    pigment_map {
+      [0.00 Grain_Pigment]
+      [0.86 Grain_Pigment]
+      [0.95 End_Grain_Pigment]
+      [1.00 End_Grain_Pigment]
     }
   }
   // the fibres, and the dents and scratches of a drawer full of tools
   normal {
     average
     normal_map {
-      [2 bumps 0.05 scale <0.04, 0.6, 0.04>]
-      [1 crackle 0.25 scale 0.5 turbulence 0.3]
-      [1 dents 0.3 scale 0.25]
+      [2 bumps 0.06 scale <0.03, 0.8, 0.03>]
+      [1 crackle 0.2 scale 0.5 turbulence 0.3]
+      [1 dents 0.35 scale 0.25]
     }
   }
-  finish { ambient 0 diffuse 0.85 specular 0.06 roughness 0.04 }
+  finish { ambient 0 diffuse 0.85 specular 0.05 roughness 0.05 }
 }
-// Pores and the short dark flecks of the wood's rays, then the grey of
-// hands on the belly, where an awl is held.
+// Pores and the short dark flecks of the wood's rays.
 #declare Handle_Pores = texture {
   pigment {
     granite
-    scale <0.08, 0.9, 0.08>
+    scale <0.07, 0.9, 0.07>
     color_map {
       [0.00 rgbt <0.30, 0.20, 0.10, 1>]
-      [0.65 rgbt <0.30, 0.20, 0.10, 1>]
-      [1.00 rgbt <0.30, 0.20, 0.10, 0.25>]
+      [0.68 rgbt <0.30, 0.20, 0.10, 1>]
+      [1.00 rgbt <0.30, 0.20, 0.10, 0.35>]
     }
   }
   finish { ambient 0 diffuse 0.8 }
 }
+// Streaks along the length: fibres lighter and darker, and here and
+// there a long brownish stripe of the kind birch has.
 #declare Handle_Fibres = texture {
   pigment {
     bozo
-    scale <0.025, 1.2, 0.025>
+    scale <0.02, 1.6, 0.02>
     color_map {
-      [0.0 rgbt <0.42, 0.28, 0.14, 0.75>]
-      [0.5 rgbt <0.42, 0.28, 0.14, 1>]
-      [1.0 rgbt <0.95, 0.85, 0.65, 0.85>]
+      [0.0 rgbt <0.45, 0.31, 0.16, 0.72>]
+      [0.5 rgbt <0.45, 0.31, 0.16, 1>]
+      [1.0 rgbt <0.95, 0.86, 0.68, 0.82>]
     }
   }
   finish { ambient 0 diffuse 0.8 }
 }
+#declare Handle_Streaks = texture {
+  pigment {
+    bozo
+    warp { turbulence <0.3, 0.05, 0.3> }
+    scale <0.12, 4.5, 0.12>
+    translate <1.3, 0, 0.4>
+    color_map {
+      [0.00 rgbt 1]
+      [0.74 rgbt 1]
+      [0.80 rgbt <0.46, 0.30, 0.15, 0.55>]
+      [0.86 rgbt 1]
+      [1.00 rgbt 1]
+    }
+  }
+  finish { ambient 0 diffuse 0.8 }
+}
+// The grey of hands on the belly, where an awl is held.
 #declare Handle_Grime = texture {
   pigment {
     pigment_pattern {
@@ -143,8 +192,8 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     }
     pigment_map {
       [0.20 rgbt 1]
-      [0.45 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.45>] [1 rgbt <0.28, 0.24, 0.19, 0.88>] }]
-      [0.75 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.42>] [1 rgbt <0.28, 0.24, 0.19, 0.86>] }]
+      [0.45 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.5>] [1 rgbt <0.28, 0.24, 0.19, 0.9>] }]
+      [0.75 bozo scale 0.35 color_map { [0 rgbt <0.28, 0.24, 0.19, 0.48>] [1 rgbt <0.28, 0.24, 0.19, 0.88>] }]
       [0.92 rgbt 1]
     }
   }
@@ -158,39 +207,51 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     scale 0.35
     color_map {
       [0.00 rgbt 1]
-      [0.80 rgbt 1]
-      [0.86 rgbt <0.16, 0.11, 0.07, 0.35>]
-      [1.00 rgbt <0.10, 0.07, 0.05, 0.1>]
+      [0.82 rgbt 1]
+      [0.87 rgbt <0.16, 0.11, 0.07, 0.4>]
+      [1.00 rgbt <0.10, 0.07, 0.05, 0.15>]
     }
   }
   finish { ambient 0 diffuse 0.8 }
 }
 
 // Thin rings of dark-red stain, two near the neck and two near the end,
-// put on by hand as the handle turned, so their edges are not quite even.
-#declare Ring_Red = rgbt <0.23, 0.012, 0.016, 0>;
-#declare Ring_None = rgbt <1, 1, 1, 1>;
+// put on with a brush as the handle turned: no two alike in width, each a
+// little askew and wavering, the stain thinner where the brush ran dry.
+#declare Ring_F = function(x, y, z) {
+  y + 0.07 * x - 0.03 * z
+  + 0.12 * (f_noise3d(x * 2.2, y * 0.5, z * 2.2) - 0.5)
+  + 0.015 * (f_noise3d(x * 9, y * 2, z * 9) - 0.5)
+}
+#declare Ring_Paint = pigment {
+  bozo
+  scale <0.10, 0.05, 0.10>
+  color_map {
+    [0.0 rgbt <0.21, 0.010, 0.015, 0.0>]
+    [0.6 rgbt <0.25, 0.018, 0.020, 0.05>]
+    [1.0 rgbt <0.32, 0.050, 0.040, 0.40>]
+  }
+}
+#declare Ring_None = pigment { rgbt 1 }
 #macro Ring(From, To)
   [From / 10 Ring_None]
-  [From / 10 + 0.002 Ring_Red]
-  [To / 10 - 0.002 Ring_Red]
+  [From / 10 + 0.0018 Ring_Paint]
+  [To / 10 - 0.0018 Ring_Paint]
   [To / 10 Ring_None]
 #end
 #declare Handle_Rings = texture {
   pigment {
-    gradient y
-    warp { turbulence <0.0015, 0.003, 0.0015> octaves 2 }
-    color_map {
+    function { Ring_F(x, y, z) / 10 }
+    pigment_map {
       [0 Ring_None]
-      Ring(1.30, 1.42)
-      Ring(1.66, 1.76)
-      Ring(6.55, 6.68)
-      Ring(6.92, 7.03)
+      Ring(1.48, 1.59)
+      Ring(1.82, 1.905)
+      Ring(6.50, 6.635)
+      Ring(6.89, 6.985)
       [1 Ring_None]
     }
-    scale 10
   }
-  finish { ambient 0 diffuse 0.8 }
+  finish { ambient 0 diffuse 0.8 specular 0.08 roughness 0.03 }
 }
 
 #declare Handle = object {
@@ -198,15 +259,56 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   texture { Handle_Wood }
   texture { Handle_Pores }
   texture { Handle_Fibres }
+  texture { Handle_Streaks }
   texture { Handle_Grime }
   texture { Handle_Marks }
   texture { Handle_Rings }
 }
 
-// The spike: a round steel rod that tapers slowly and then quickly to a
-// point. It was drawn and then ground, so it has fine streaks along its
-// length, a duller, slightly tarnished stretch near the handle where
-// fingers touch it, and a bright, freshly sharpened point.
+// A steel ferrule crimped over the neck so that the wood does not split
+// where the spike is driven in: a short tube with rolled edges, dulled by
+// handling and with a dent.
+#declare Ferrule_Steel = texture {
+  pigment { rgb <0.55, 0.55, 0.54> }
+  normal {
+    average
+    normal_map {
+      [2 bumps 0.08 scale <0.004, 0.2, 0.004>]
+      [1 dents 0.5 scale 0.12]
+    }
+  }
+  finish {
+    ambient 0
+    diffuse 0.2
+    brilliance 2
+    specular 0.2
+    roughness 0.015
+    metallic 0.8
+    reflection { 0.35, 0.6 metallic 0.85 }
+    conserve_energy
+  }
+}
+#declare Ferrule = union {
+  cylinder { <0, -0.02, 0>, <0, 0.78, 0>, 0.425 }
+  torus { 0.425, 0.035 translate y * -0.02 }
+  torus { 0.425, 0.035 translate y * 0.78 }
+  // the crimp: a shallow groove pressed round the middle
+  texture { Ferrule_Steel }
+  texture {
+    pigment {
+      gradient y
+      color_map { [0 rgbt 1] [0.45 rgbt 1] [0.5 rgbt <0.2, 0.2, 0.2, 0.5>] [0.55 rgbt 1] [1 rgbt 1] }
+      scale 0.8
+      translate y * -0.02
+    }
+    finish { ambient 0 diffuse 0.6 }
+  }
+}
+
+// The spike: a round steel rod that tapers slowly and then, over its last
+// centimetre, is ground to a point. Drawn steel streaked along its length,
+// a duller, slightly tarnished stretch near the handle where fingers touch
+// it; the ground point is brighter and scratched by the wheel.
 #declare Spike_Length = 7.2;
 #declare Spike_Steel = texture {
   pigment {
@@ -214,9 +316,9 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
     scale Spike_Length
     translate y * -Spike_Length
     color_map {
-      [0.00 rgb <0.62, 0.63, 0.65>]
-      [0.25 rgb <0.56, 0.57, 0.59>]
-      [0.70 rgb <0.50, 0.49, 0.48>]
+      [0.00 rgb <0.60, 0.61, 0.63>]
+      [0.25 rgb <0.54, 0.55, 0.57>]
+      [0.70 rgb <0.48, 0.47, 0.46>]
       [1.00 rgb <0.40, 0.38, 0.36>]
     }
   }
@@ -229,12 +331,26 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   }
   finish {
     ambient 0
-    diffuse 0.25
+    diffuse 0.15
     brilliance 2
-    specular 0.15
-    roughness 0.01
+    specular 0.2
+    roughness 0.008
     metallic 0.8
-    reflection { 0.40, 0.70 metallic 0.85 }
+    reflection { 0.50, 0.80 metallic 0.85 }
+    conserve_energy
+  }
+}
+#declare Point_Steel = texture {
+  pigment { rgb <0.70, 0.71, 0.72> }
+  normal { bumps 0.15 scale <0.003, 0.25, 0.003> }
+  finish {
+    ambient 0
+    diffuse 0.12
+    brilliance 2
+    specular 0.35
+    roughness 0.005
+    metallic 0.8
+    reflection { 0.6, 0.85 metallic 0.85 }
     conserve_energy
   }
 }
@@ -263,14 +379,21 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
   finish { ambient 0 diffuse 0.8 }
 }
 #declare Spike = union {
-  cylinder { <0, 0.60, 0>, <0, 0, 0>, 0.19 }
-  cone { <0, 0, 0>, 0.19, <0, -3.70, 0>, 0.172 }
-  cone { <0, -3.70, 0>, 0.172, <0, -5.60, 0>, 0.135 }
-  cone { <0, -5.60, 0>, 0.135, <0, -6.65, 0>, 0.078 }
-  cone { <0, -6.65, 0>, 0.078, <0, -Spike_Length, 0>, 0.004 }
-  sphere { <0, -Spike_Length, 0>, 0.004 }
-  texture { Spike_Steel }
-  texture { Spike_Tarnish }
+  union {
+    cylinder { <0, 0.60, 0>, <0, 0, 0>, 0.19 }
+    cone { <0, 0, 0>, 0.19, <0, -3.70, 0>, 0.172 }
+    cone { <0, -3.70, 0>, 0.172, <0, -5.60, 0>, 0.140 }
+    cone { <0, -5.60, 0>, 0.140, <0, -6.20, 0>, 0.118 }
+    texture { Spike_Steel }
+    texture { Spike_Tarnish }
+  }
+  // the ground point, its shoulder a little off round
+  union {
+    cone { <0, -6.20, 0>, 0.118, <0, -6.55, 0>, 0.085 }
+    cone { <0, -6.55, 0>, 0.085, <0, -Spike_Length, 0>, 0.005 }
+    sphere { <0, -Spike_Length, 0>, 0.005 }
+    texture { Point_Steel }
+  }
 }
 
 // Lay the awl down: local y becomes world +x, so the spike points to -x.
@@ -280,6 +403,7 @@ Photo_Dust(11, 38, 6, -14, 14, -14, 14, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
 #declare Tilt = degrees(asin(Belly_R / (Belly_X + Spike_Length)));
 #declare Awl = union {
   object { Handle }
+  object { Ferrule }
   object { Spike }
   rotate y * 20                 // a turned handle is never quite on its best side
   rotate z * -90

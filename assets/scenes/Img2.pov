@@ -36,16 +36,19 @@ Photo_Camera(
 // One large soft box high at the back left: the rounded edges of the bars
 // that face it mirror it as a narrow band, the flat black tops stay dark.
 // A white card low at the front right fills the shadow side.
-Photo_Room(<0.16, 0.16, 0.165>, <0.04, 0.04, 0.04>)
-Photo_SoftBox(<-62, 58, 34>, <0, 0, 0>, 70, 50, rgb <1.0, 0.99, 0.97> * 1.35, 5, 4.0)
-Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.9)
+// The box is near enough that the paper is brighter at the top left, by
+// it, than at the bottom right.
+#declare Photo_Fade = 58;
+Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
+Photo_SoftBox(<-40, 42, 36>, <0, 0, -3>, 55, 40, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 
 // ---------------------------------------------------------------- board
-// A board painted light grey: its paint has a faint orange-peel texture
-// and the light falls off toward the front.
-Photo_Paper(<0.36, 0.36, 0.37>, 0.035, 0.03, 5)
-Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
+// Light grey seamless paper: a faint tooth, a cloudiness where it took the
+// light differently, and a little grit and lint in two places.
+Photo_Paper(<0.40, 0.40, 0.41>, 0.045, 0.045, 5)
+Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 
 // ---------------------------------------------------------------- geometry
 #declare Axis_Y = 1.30;                 // handle radius: the saw rests on it
@@ -65,22 +68,52 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 // The frame bar, from the tip that goes into the handle, round the bend,
 // up the left leg, over the arch and down the right leg: a steel strip,
 // flattened and with rounded edges.
+// The bar's section: a strip with flat faces and well rounded edges (as
+// drawn, before it is flattened to its thickness). Wear and light both
+// gather on the edges, so the section must have them.
+#declare Bar_Corner = 0.28;
+#declare Bar_Steps = 5;
+#declare Bar_Points = 4 * (Bar_Steps + 1) + 1;
+#macro Bar_Section(Cx)
+  #for (Q, 0, 3)
+    #local Ux = (Q = 0 | Q = 3 ? 1 : -1);
+    #local Uy = (Q < 2 ? 1 : -1);
+    #for (K, 0, Bar_Steps)
+      #local A = radians(90 * Q + 90 * K / Bar_Steps);
+      <Cx + Ux * (Bar_R - Bar_Corner) + Bar_Corner * cos(A),
+       Uy * (Bar_R - Bar_Corner) + Bar_Corner * sin(A)>,
+    #end
+  #end
+  <Cx + Bar_R, Bar_R - Bar_Corner>
+#end
+#macro Bar_Ring(Radius)
+  lathe { linear_spline Bar_Points, Bar_Section(Radius) }
+#end
+// a straight run of the bar from Z0 to Z1 at X
+#macro Bar_Run(X, Z0, Z1)
+  prism {
+    linear_sweep linear_spline
+    min(Z0, Z1), max(Z0, Z1), Bar_Points, Bar_Section(0)
+    rotate x * 90
+    translate x * X
+  }
+#end
+
 #declare Frame_Bar = union {
-  cylinder { <Leg_L - 4.0, 0, Clamp_Z>, <Leg_L - Bend_R, 0, Clamp_Z>, Bar_R }
+  cylinder { <Leg_L - 4.0, 0, Clamp_Z>, <Leg_L - Bend_R, 0, Clamp_Z>, Bar_R * 0.9 }
   intersection {
-    torus { Bend_R, Bar_R }
+    Bar_Ring(Bend_R)
     box { <0, -1, -Bend_R - 1>, <Bend_R + 1, 1, 0> }
     translate <Leg_L - Bend_R, 0, Clamp_Z + Bend_R>
   }
-  cylinder { <Leg_L, 0, Clamp_Z + Bend_R>, <Leg_L, 0, Arch_CZ>, Bar_R }
+  Bar_Run(Leg_L, Clamp_Z + Bend_R, Arch_CZ)
   intersection {
-    torus { Arch_A, Bar_R }
+    Bar_Ring(Arch_A)
     box { <-Arch_A - 1, -1, 0>, <Arch_A + 1, 1, Arch_A + 1> }
     scale <1, 1, Arch_B / Arch_A>
     translate <Arch_CX, 0, Arch_CZ>
   }
-  cylinder { <Leg_R, 0, Arch_CZ>, <Leg_R, 0, Clamp_Z>, Bar_R }
-  sphere { <Leg_R, 0, Clamp_Z>, Bar_R }
+  Bar_Run(Leg_R, Arch_CZ, Clamp_Z)
   scale <1, Bar_Flat, 1>
 }
 
@@ -88,11 +121,11 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 // a fine scuff, so its shine is a dull, uneven band and never a clean
 // streak.
 #declare Bare_Steel = texture {
-  pigment { rgb <0.45, 0.44, 0.42> }
+  pigment { rgb <0.62, 0.61, 0.59> }
   normal { bumps 0.25 scale <0.3, 0.01, 0.01> }
   finish {
     ambient 0
-    diffuse 0.6
+    diffuse 0.75
     brilliance 2
     specular 0.25
     roughness 0.02
@@ -102,27 +135,28 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 }
 #declare Frame_Black = texture {
   pigment {
-    granite
-    scale 0.4
+    bozo
+    scale <1.5, 0.5, 1.5>
     color_map {
-      [0.0 rgb <0.022, 0.022, 0.025>]
-      [1.0 rgb <0.050, 0.047, 0.045>]
+      [0.0 rgb <0.010, 0.010, 0.011>]
+      [1.0 rgb <0.022, 0.021, 0.020>]
     }
   }
   normal {
     average
     normal_map {
-      [2 granite 0.12 scale 0.06]
-      [1 wrinkles 0.2 scale 0.5]
+      [2 granite 0.06 scale 0.08]
+      [1 wrinkles 0.15 scale 0.8]
     }
   }
-  // black oxide mirrors like a dark varnish, untinted
+  // old black enamel: a dull satin that shows the soft box only as a
+  // broad, dim glow, and mirrors almost nothing
   finish {
     ambient 0
     diffuse 0.5
-    specular 0.25
-    roughness 0.02
-    reflection { 0.035, 0.22 }
+    specular 0.06
+    roughness 0.08
+    reflection { 0.008, 0.07 }
   }
 }
 // Wear follows the shape: the rounded edges of the strip are rubbed to
@@ -130,8 +164,8 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 // pattern tells an edge (the surface turned sideways) from the top.
 #macro Worn_Black(Threshold)
   bozo
-  scale <0.12, 0.1, 0.12>
-  warp { turbulence 0.7 octaves 4 }
+  scale <0.9, 0.6, 0.9>
+  warp { turbulence 0.35 octaves 3 }
   texture_map {
     [0.00 Frame_Layered]
     [Threshold Frame_Layered]
@@ -159,11 +193,11 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 #declare Frame_Rust = texture {
   pigment {
     bozo
-    scale 0.22
+    scale 0.45
     warp { turbulence 0.6 }
     color_map {
       [0.00 rgbt 1]
-      [0.78 rgbt 1]
+      [0.84 rgbt 1]
       [0.84 rgbt <0.16, 0.065, 0.025, 0.35>]
       [1.00 rgbt <0.20, 0.08, 0.030, 0.1>]
     }
@@ -174,8 +208,8 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 // The black finish with what lies on it: scratches, rust and, on the left
 // leg above the clamp where the saw is steadied while a blade goes in,
 // and on the arch, greasy thumb prints.
-#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.6, 0.55, 3) }
-#declare Print_Arch = texture { Photo_Fingerprint(<Arch_CX + 2.5, 0.2, Arch_Top - 0.3>, 1.3, 0.4, 8) }
+#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.22, 3) }
+#declare Print_Arch = texture { Photo_Fingerprint(<Arch_CX + 2.5, 0.2, Arch_Top - 0.3>, 1.3, 0.15, 8) }
 #declare Frame_Layered =
   texture { Frame_Black }
   texture { Frame_Scratches }
@@ -186,11 +220,11 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.50 Worn_Black(0.30)]
-    [0.62 Worn_Black(0.40)]
-    [0.70 Worn_Black(0.62)]
-    [0.80 Worn_Black(0.80)]
-    [1.00 Worn_Black(0.86)]
+    [0.50 Worn_Black(0.18)]
+    [0.60 Worn_Black(0.30)]
+    [0.68 Worn_Black(0.62)]
+    [0.76 Frame_Layered]
+    [1.00 Frame_Layered]
   }
 }
 
@@ -200,7 +234,7 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
     scale 0.2
     color_map { [0 rgb <0.46, 0.46, 0.45>] [1 rgb <0.38, 0.37, 0.35>] }
   }
-  normal { granite 0.1 scale 0.05 }
+  normal { bumps 0.06 scale 0.12 }
   finish {
     ambient 0
     diffuse 0.3
@@ -212,26 +246,42 @@ Photo_Dust(23, 70, 9, -16, 16, -14, 14, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
   }
 }
 
-// Blade clamp: a small block on the frame end, tightened by a knurled
-// thumb screw whose round head is what one sees from above.
-#macro Clamp(C, Turn)
+// Blade clamp: a jaw plate pressed against the frame's end by a wing
+// screw. The wings are pressed from sheet and never sit at the same
+// angle twice; the plate and the screw are zinc-plated and dulled.
+#declare Wing = union {
+  // one wing: a rounded paddle leaning up a little from the boss
+  intersection {
+    cylinder { <0, -0.05, 0>, <0, 0.05, 0>, 0.45 scale <1, 1, 0.72> translate x * 0.58 }
+    box { <0.16, -0.1, -0.6>, <1.2, 0.1, 0.6> }
+  }
+  rotate z * 22
+}
+#macro Clamp(C, Turn, Tilt)
 union {
+  // the frame's end, squared off and drilled
   superellipsoid {
-    <0.25, 0.25>
-    scale <0.75, 0.32, 0.65>
+    <0.3, 0.3>
+    scale <0.55, 0.26, 0.62>
     texture { Frame_Steel }
   }
+  // the jaw plate on top, a little askew
+  superellipsoid {
+    <0.2, 0.2>
+    scale <0.50, 0.07, 0.55>
+    rotate y * (Turn * 0.08 - 2)
+    translate y * 0.31
+    texture { Plated_Steel }
+  }
   union {
-    cylinder { <0, 0, 0>, <0, 0.45, 0>, 0.22 }
-    intersection {
-      cylinder { <0, 0.42, 0>, <0, 0.82, 0>, 0.62 }
-      // rounded top edge
-      torus { 0.40, 0.42 translate y * 0.40 }
-      // knurling: fine ridges round the rim
-      #for (K, 0, 35)
-        cylinder { <0.66, 0.3, 0>, <0.66, 1.0, 0>, 0.045 inverse rotate y * K * 10 }
-      #end
-    }
+    // the screw's thread standing above the boss
+    cylinder { <0, 0.30, 0>, <0, 0.95, 0>, 0.10 }
+    // the boss of the wing nut, then its two wings
+    cylinder { <0, 0.38, 0>, <0, 0.74, 0>, 0.22 }
+    torus { 0.19, 0.035 translate y * 0.74 }
+    object { Wing translate y * 0.56 }
+    object { Wing rotate y * 180 translate y * 0.56 }
+    rotate x * Tilt
     texture { Plated_Steel }
     rotate y * Turn
   }
@@ -245,35 +295,40 @@ union {
 // millimetres, a third of the width deep.
 #declare Blade_Len = Leg_R - Leg_L;
 #declare Blade_W = 0.20;        // including the teeth
-#declare Tooth_P = 0.18;
-#declare Tooth_D = 0.065;
+#declare Tooth_P = 0.085;
+#declare Tooth_D = 0.035;
 #declare Teeth_N = floor((Blade_Len - 1.6) / Tooth_P);
+// the teeth are cut by a machine, but set and worn by hand: each a little
+// off the pitch, some blunted
+#declare Tooth_R = seed(41);
 #declare Blade = prism {
   linear_sweep
   linear_spline
-  -0.012, 0.012,
+  -0.010, 0.010,
   2 * Teeth_N + 6,
   <0, Blade_W / 2>,
   <Blade_Len, Blade_W / 2>,
   <Blade_Len, -Blade_W / 2>,
   <Blade_Len - 0.8, -Blade_W / 2>,
   #for (I, 1, Teeth_N)
-    <Blade_Len - 0.8 - (I - 1) * Tooth_P - 0.7 * Tooth_P, -Blade_W / 2 + Tooth_D>,
+    #local Jit = (rand(Tooth_R) - 0.5) * 0.18 * Tooth_P;
+    <Blade_Len - 0.8 - (I - 1) * Tooth_P - 0.7 * Tooth_P + Jit,
+     -Blade_W / 2 + Tooth_D * (0.75 + 0.3 * rand(Tooth_R))>,
     <Blade_Len - 0.8 - I * Tooth_P, -Blade_W / 2>,
   #end
   <0, -Blade_W / 2>,
   <0, Blade_W / 2>
   texture {
-    pigment { rgb <0.10, 0.105, 0.115> }
+    pigment { rgb <0.30, 0.31, 0.32> }
     normal { bumps 0.2 scale <0.4, 0.01, 0.01> }
     finish {
       ambient 0
-      diffuse 0.45
+      diffuse 0.35
       brilliance 1.5
       specular 0.4
       roughness 0.01
       metallic 0.7
-      reflection { 0.12, 0.35 metallic 0.8 }
+      reflection { 0.30, 0.55 metallic 0.8 }
     }
   }
   translate <Leg_L, 0, Clamp_Z>
@@ -283,18 +338,18 @@ union {
 // dull where the hand holds it. A nickel-plated ferrule.
 #declare Handle_Len = 10.5;
 #declare Grain_F = function(x, y, z) {
-  sqrt(x * x + z * z) * 6.5
-  + 1.4 * (f_noise3d(x * 0.3, y * 0.05, z * 0.3) - 0.5)
-  + 0.6 * (f_noise3d(x * 0.9, y * 0.3, z * 0.9) - 0.5)
+  sqrt(x * x + z * z) * 5.0
+  + 2.4 * (f_noise3d(x * 0.3, y * 0.06, z * 0.3) - 0.5)
+  + 1.1 * (f_noise3d(x * 0.9, y * 0.25, z * 0.9) - 0.5)
   + 0.4 * sin(sqrt(x * x + z * z) * 3.7)
   + 0.1 * f_noise3d(x * 5, y * 0.4, z * 5)
 }
 #declare Handle_Wood = texture {
   pigment {
     function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
-    rotate z * 4
-    rotate x * 2.5
-    translate <4.2, 0, 2.0>
+    rotate z * 6
+    rotate x * 9
+    translate <4.8, 0, 2.4>
     color_map {
       [0.00 rgb <0.23, 0.090, 0.033>]
       [0.60 rgb <0.21, 0.080, 0.029>]
@@ -399,8 +454,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 12) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, 47) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 14, 2) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, 151, -3) }
   object { Handle }
 }
 

@@ -36,7 +36,7 @@ Photo_Camera(
 #declare Photo_Fade = 46;
 Photo_Room(<0.22, 0.22, 0.22>, <0.04, 0.04, 0.04>)
 Photo_SoftBox(<-24, 30, 30>, <2, 0, -2>, 40, 30, rgb <1.02, 1.0, 0.97> * 1.12, 7, 3.2)
-Photo_Card(<34, 14, -40>, <0, 2, 0>, 40, 30, 0.55)
+Photo_Card(<34, 14, -40>, <0, 2, 0>, 40, 30, 0.35)
 // the edge of a lit wall straight above, which the spike mirrors as a
 // thin bright line along its top
 Photo_Reflector(<0, 75, 20>, <0, 0, 0>, 80, 10, 1.6)

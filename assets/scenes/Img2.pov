@@ -208,7 +208,7 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 // The black finish with what lies on it: scratches, rust and, on the left
 // leg above the clamp where the saw is steadied while a blade goes in,
 // and on the arch, greasy thumb prints.
-#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.22, 3) }
+#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.14, 3) }
 #declare Print_Arch = texture { Photo_Fingerprint(<Arch_CX + 2.5, 0.2, Arch_Top - 0.3>, 1.3, 0.15, 8) }
 #declare Frame_Layered =
   texture { Frame_Black }

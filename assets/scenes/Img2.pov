@@ -367,6 +367,19 @@ union {
   }
   finish { ambient 0 diffuse 0.75 specular 0.30 roughness 0.012 reflection { 0.01, 0.06 } }
 }
+// fibres along the length, lighter and darker, under the stain
+#declare Handle_Fibres = texture {
+  pigment {
+    bozo
+    scale <0.02, 1.4, 0.02>
+    color_map {
+      [0.0 rgbt <0.09, 0.035, 0.012, 0.6>]
+      [0.5 rgbt <0.09, 0.035, 0.012, 1>]
+      [1.0 rgbt <0.34, 0.16, 0.07, 0.8>]
+    }
+  }
+  finish { ambient 0 diffuse 0.75 }
+}
 #declare Handle_Pores = texture {
   pigment {
     granite
@@ -378,40 +391,6 @@ union {
     }
   }
   finish { ambient 0 diffuse 0.75 }
-}
-// the lacquer rubbed off in patches over the grip, the bare wood lighter
-// and matt
-#declare Handle_Worn = texture {
-  pigment {
-    pigment_pattern { gradient y scale Handle_Len }
-    pigment_map {
-      [0.25 rgbt 1]
-      [0.45
-        bozo
-        scale <0.25, 0.8, 0.25>
-        warp { turbulence 0.5 }
-        color_map {
-          [0.00 rgbt 1]
-          [0.62 rgbt 1]
-          [0.70 rgbt <0.28, 0.13, 0.06, 0.55>]
-          [1.00 rgbt <0.30, 0.15, 0.07, 0.4>]
-        }
-      ]
-      [0.85
-        bozo
-        scale <0.25, 0.8, 0.25>
-        warp { turbulence 0.5 }
-        color_map {
-          [0.00 rgbt 1]
-          [0.58 rgbt 1]
-          [0.66 rgbt <0.28, 0.13, 0.06, 0.55>]
-          [1.00 rgbt <0.30, 0.15, 0.07, 0.4>]
-        }
-      ]
-      [1.00 rgbt 1]
-    }
-  }
-  finish { ambient 0 diffuse 0.8 }
 }
 #declare Handle_Shape = lathe {
   cubic_spline
@@ -431,12 +410,36 @@ union {
   <0.00, 10.25>
   texture { Handle_Wood }
   texture { Handle_Pores }
+  texture { Handle_Fibres }
+}
+// The ferrule is nickel-plated and still bright: a mirror bent round, it
+// shows the soft box as a band along its top, the paper along its bottom
+// and the dark room between, blurred by fine scratches round it.
+#declare Ferrule_Nickel = texture {
+  pigment { rgb <0.62, 0.61, 0.58> }
+  normal {
+    average
+    normal_map {
+      [2 bumps 0.025 scale <0.4, 0.01, 0.4>]
+      [1 dents 0.08 scale 0.5]
+    }
+  }
+  finish {
+    ambient 0
+    diffuse 0.08
+    brilliance 2
+    specular 0.3
+    roughness 0.01
+    metallic 0.9
+    reflection { 0.6, 0.8 metallic 0.9 }
+    conserve_energy
+  }
 }
 #declare Ferrule = union {
   cylinder { <0, -1.2, 0>, <0, 0.2, 0>, 0.98 }
   torus { 0.96, 0.05 translate y * -1.2 }
   torus { 0.96, 0.05 translate y * 0.2 }
-  texture { Plated_Steel }
+  texture { Ferrule_Nickel }
   texture { Frame_Rust scale 0.6 }
 }
 #declare Handle = union {

@@ -127,6 +127,20 @@ plane {
     }
     finish { Board_Finish }
   }
+  // the oil soaked in unevenly: broad, soft blotches a little darker or
+  // lighter, across the lines as well as along them
+  texture {
+    pigment {
+      function { f_noise3d(x * 0.09, 0.4, z * 0.13) + 0.3 * f_noise3d(x * 0.35, 2.4, z * 0.5) }
+      color_map {
+        [0.40 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.78>]
+        [0.62 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
+        [0.78 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
+        [1.05 rgbt <Wood_Light.x * 1.1, Wood_Light.y * 1.2, Wood_Light.z * 1.4, 0.8>]
+      }
+    }
+    finish { Board_Finish }
+  }
   rotate y * -9                   // the plank lies a little askew
 }
 
@@ -257,12 +271,12 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // soft, with a broad, smeared highlight rather than a pin-point.
 #declare Drill_Steel_Finish = finish {
   ambient 0
-  diffuse 0.16
+  diffuse 0.22
   brilliance 2
   specular 0.35
-  roughness 0.008
+  roughness 0.014
   metallic 0.8
-  reflection { 0.55, 0.72 metallic 0.85 }
+  reflection { 0.42, 0.60 metallic 0.85 }
   conserve_energy
 }
 #declare Land_Steel = texture {
@@ -278,15 +292,15 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
     function { f_noise3d(x * 3, y * 9, z * 9) }
     color_map { [0.3 rgb <0.74, 0.745, 0.75>] [0.7 rgb <0.86, 0.865, 0.87>] }
   }
-  finish { Drill_Steel_Finish diffuse 0.22 specular 0.5 reflection { 0.6, 0.8 metallic 0.85 } }
+  finish { Drill_Steel_Finish diffuse 0.26 specular 0.5 reflection { 0.5, 0.7 metallic 0.85 } }
 }
 // the flutes are polished too, a little darker; their curve mirrors the
 // board and the room in gradations that show them as grooves
 #declare Flute_Steel = texture {
   pigment { rgb <0.50, 0.505, 0.51> }
   finish {
-    ambient 0 diffuse 0.18 brilliance 1.5 specular 0.35 roughness 0.012 metallic 0.8
-    reflection { 0.40, 0.58 metallic 0.85 }
+    ambient 0 diffuse 0.26 brilliance 1.5 specular 0.3 roughness 0.02 metallic 0.8
+    reflection { 0.30, 0.45 metallic 0.85 }
     conserve_energy
   }
 }
@@ -359,7 +373,7 @@ texture {
 texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
 
 #declare Shank = union {
-  cylinder { <-Shank_L + Chamfer, 0, 0>, <-0.1, 0, 0>, R }
+  cylinder { <-Shank_L + Chamfer, 0, 0>, <X0, 0, 0>, R }
   // the end of the shank: a slight chamfer, its edge broken
   cone { <-Shank_L, 0, 0>, R - Chamfer, <-Shank_L + Chamfer, 0, 0>, R }
   texture { Shank_Steel }
@@ -368,6 +382,29 @@ texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
 #declare Drill = union {
   object { Body }
   object { Shank }
+}
+
+// Where the bar lies on the board, the light from the whole room is cut
+// off in a narrow strip under it: darkest along the line it touches,
+// fading out within a few millimetres. The bounce light alone leaves this
+// strip too pale, so it is laid on the board as a film.
+#declare Contact = box {
+  <-Shank_L - 0.3, 0, -2.5>, <Tip_X + 0.2, 0.0004, 2.5>
+  pigment {
+    function {
+      (0.6 * exp(-pow(z / 0.5, 2)) + 0.4 * exp(-pow(z / 1.1, 2)))
+      * min(1, max(0, (x + Shank_L + 0.05) / 0.25)) * min(1, max(0, (Tip_X - 0.05 - x) / 0.3))
+    }
+    color_map { [0 rgbt <0.05, 0.02, 0.01, 1>] [1 rgbt <0.05, 0.02, 0.01, 0.25>] }
+  }
+  finish { ambient 0 diffuse 0.8 }
+  no_shadow
+}
+object {
+  Contact
+  translate <-(Tip_X - Shank_L) / 2, 0, 0>
+  rotate y * -6
+  translate <0, 0, 0.2>
 }
 
 // A small lamp from the right, for the drill alone: it lights the ground

@@ -62,7 +62,7 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
   // each line its own strength and width, and it fades in and out along
   // its length
   pow(max(0, 1 - abs(K - floor(K) - 0.5) / (0.10 + 0.22 * f_noise3d(floor(K) * 0.71, 5.5, 0.3))), 1.5)
-  * (0.15 + 0.85 * pow(f_noise3d(floor(K) * 0.37, 1.1, x * 0.12), 2.2) * 1.6)
+  * (0.2 + pow(f_noise3d(floor(K) * 0.37, 1.1, x * 0.12), 1.8) * 1.7)
 }
 #declare F_Lines = function(x, y, z) { min(1, F_Line_Of(F_K(F_G(x, z)), x)) }
 // a second, finer and fainter set: the fibres between the lines
@@ -76,7 +76,7 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 }
 // colour streaks along the plank
 #declare F_Streak = function(x, y, z) {
-  0.7 * f_noise3d(x * 0.025, 6.1, F_G(x, z) * 0.55) + 0.3 * f_noise3d(x * 0.08, 2.9, F_G(x, z) * 2.3)
+  0.65 * f_noise3d(x * 0.045, 6.1, F_G(x, z) * 0.32) + 0.35 * f_noise3d(x * 0.14, 2.9, F_G(x, z) * 1.4)
 }
 // oiled, not varnished: a faint, broad sheen where the softbox mirrors
 #declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.07 roughness 0.05 }

@@ -279,11 +279,15 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
   reflection { 0.42, 0.60 metallic 0.85 }
   conserve_energy
 }
+// No ground surface is truly round: the grinder leaves it faintly wavy,
+// enough to make a reflected light waver from land to land.
+#declare Ground_Waves = normal { bumps 0.10 scale <0.9, 0.22, 0.22> }
 #declare Land_Steel = texture {
   pigment {
     function { f_noise3d(x * 0.8, y * 3, z * 3) }
     color_map { [0 rgb <0.60, 0.605, 0.61>] [1 rgb <0.70, 0.705, 0.71>] }
   }
+  normal { Ground_Waves }
   finish { Drill_Steel_Finish }
 }
 // the margins are polished brightest and worn in patches where they rub

@@ -164,7 +164,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare Flute_W = 0.50;                // share of each half that is flute
 #declare Margin_W = 0.055;              // share of each half that is margin
 #declare Body_L = 11.6;
-#declare Turns = 3.6;
+#declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
 #declare Twist = 2 * pi * Turns / Body_L;
 #declare Runout = 2.2;
 #declare Half_Point = 59;               // the usual 118 degree point

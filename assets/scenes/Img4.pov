@@ -37,392 +37,325 @@ PB_Flag(<0, 10, 72>, <0, 0, 0>, 130, 14)
 PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 
 // ---------------------------------------------------------------- board
-// A plank of oiled pine, warm orange-brown, sawn from the log well to one
-// side of its heart and not quite parallel to it, so the close growth rings
-// meet the face as many fine lines that sway and drift slowly across it. A
-// bit about a centimetre across spans only a handful of rings. The log was never round nor straight: its heart wanders, the
-// rings bulge, and good and poor years leave rings of very different width.
-// Inside each ring the wood darkens slowly from the soft earlywood to the
-// latewood and then changes back to light at once.
-#declare Ring_W = 0.2;                  // mean ring width, cm: a slow-grown plank, close rings
-#declare Heart_Depth = 9.0;             // the heart lies this far below the face at x = 0 ...
-#declare Heart_Rise = 0.10;             // ... and comes this much nearer per cm to the right
-// height of the heart below the face and its place across the plank, both
-// wandering slowly along the plank
-#declare F_Heart_D = function(x) {
-  Heart_Depth - Heart_Rise * x + 0.9 * (f_noise3d(x * 0.035, 1.7, 0.3) - 0.5)
+// A plank of a close-grained hardwood, oiled to a warm orange-brown. The
+// fibres run a little askew to the bit. What the eye reads as grain is
+// a great many fine dark lines, bunched here and sparse there, some strong,
+// most faint, swaying together; open pores cut into them as short dark
+// dashes; and the colour drifts along the plank in long, soft streaks.
+// Units are centimetres, so a line is a fraction of a millimetre wide.
+#declare Wood_Light = <0.63, 0.275, 0.08>;
+#declare Wood_Mid   = <0.49, 0.18, 0.048>;
+#declare Wood_Dark  = <0.25, 0.075, 0.018>;
+// across-the-grain coordinate, wandering: slow sways over a hand's
+// breadth and smaller kinks every centimetre or two
+#declare F_G = function(x, z) {
+  z + 0.55 * (f_noise3d(x * 0.045, 0.3, z * 0.07) - 0.5)
+    + 0.12 * (f_noise3d(x * 0.22, 1.7, z * 0.5) - 0.5)
+    + 0.02 * (f_noise3d(x * 1.1, 3.9, z * 2.0) - 0.5)
 }
-#declare F_Heart_Z = function(x) { -21 + 0.10 * x + 3.0 * (f_noise3d(x * 0.03, 4.1, 2.2) - 0.5) }
-// distance from the heart, with the rings a little out of round; Hd and Hz
-// are the heart's depth and place across the plank at this point's x
-#declare F_Radius_At = function(x, z, Hd, Hz) {
-  sqrt(Hd * Hd + (z - Hz) * (z - Hz))
-  * (1 + 0.035 * (f_noise3d(atan2(z - Hz, Hd) * 2.2, x * 0.02, 5) - 0.5))
+// line count across the grain: about eight lines a centimetre on average,
+// but bunched and spread in runs
+#declare F_K = function(G) {
+  G * 8.0 + 6.0 * (f_noise3d(G * 0.9, 0.6, 2.2) - 0.5) + 2.0 * (f_noise3d(G * 3.1, 4.4, 0.8) - 0.5)
 }
-// the fibres do not run straight either: the lines sway gently across
-#declare F_Radius = function(x, z) {
-  F_Radius_At(x, z + 0.7 * (f_noise3d(x * 0.12, 6.3, z * 0.08) - 0.5),
-              F_Heart_D(x), F_Heart_Z(x))
+#declare F_Line_Of = function(K, x) {
+  // each line its own strength and width, and it fades in and out along
+  // its length
+  pow(max(0, 1 - abs(K - floor(K) - 0.5) / (0.10 + 0.22 * f_noise3d(floor(K) * 0.71, 5.5, 0.3))), 1.5)
+  * (0.2 + pow(f_noise3d(floor(K) * 0.37, 1.1, x * 0.12), 1.8) * 1.7)
 }
-// ring count: uneven years in runs, never a regular stripe; the noises are
-// weighed so that the count never runs backwards
-#declare F_Ring_At = function(x, z, Rr) {
-  ( Rr
-    + 5.0 * Ring_W * (f_noise3d(9, 0, Rr / (9 * Ring_W)) - 0.5)
-    + 1.3 * Ring_W * (f_noise3d(0, 0, Rr / (2.3 * Ring_W)) - 0.5)
-    + 0.45 * Ring_W * (f_noise3d(5, 0, Rr / (1.05 * Ring_W)) - 0.5)
-  ) / Ring_W
-  // the fibres make each ring's edge a little ragged
-  + 0.05 * f_noise3d(x * 1.8, 7, z * 16)
-  + 0.10 * f_noise3d(x * 0.5, 11, z * 3.5)
+#declare F_Lines = function(x, y, z) { min(1, F_Line_Of(F_K(F_G(x, z)), x)) }
+// a second, finer and fainter set: the fibres between the lines
+#declare F_Fibre = function(x, y, z) {
+  f_noise3d(x * 0.8, 7.7, F_G(x, z) * 55)
 }
-#declare F_Ring = function(x, y, z) { F_Ring_At(x, z, F_Radius(x, z)) }
-// where in its ring a point lies, 0 at the start of the earlywood; every
-// ring gets its own share of dark latewood, as summers differ
-#declare F_Phase_Of = function(K) {
-  pow(K - floor(K), 0.6 + 1.2 * f_noise3d(floor(K) * 0.83, 3.1, 0.7))
+// pores: short dark dashes lying along the fibres
+#declare F_Pore = function(x, y, z) {
+  f_noise3d(x * 3.2, 2.2, F_G(x, z) * 90) * f_noise3d(x * 0.9, 9.1, F_G(x, z) * 28)
+  * (0.75 + 0.5 * f_noise3d(x * 0.15, 4.0, z * 0.4))
 }
-#declare F_Ring_Phase = function(x, y, z) { F_Phase_Of(F_Ring(x, y, z)) }
-#declare Wood_Light = <0.66, 0.285, 0.085>;
-#declare Wood_Mid   = <0.56, 0.215, 0.058>;
-#declare Wood_Dark  = <0.36, 0.112, 0.027>;
+// colour streaks along the plank
+#declare F_Streak = function(x, y, z) {
+  0.65 * f_noise3d(x * 0.045, 6.1, F_G(x, z) * 0.32) + 0.35 * f_noise3d(x * 0.14, 2.9, F_G(x, z) * 1.4)
+}
 // oiled, not varnished: a faint, broad sheen where the softbox mirrors
-#declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.09 roughness 0.04 }
+#declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.07 roughness 0.05 }
 plane {
   y, 0
   texture {
     pigment {
-      function { F_Ring_Phase(x, y, z) }
+      function { F_Streak(x, y, z) }
       color_map {
-        [0.00 rgb Wood_Light * 1.04]
-        [0.40 rgb Wood_Light * 0.98]
-        [0.62 rgb Wood_Mid]
-        [0.80 rgb (Wood_Mid + Wood_Dark) / 2]
-        [0.93 rgb Wood_Dark]
-        [1.00 rgb (Wood_Light + Wood_Mid) / 2]
+        [0.22 rgb Wood_Mid * 0.85]
+        [0.42 rgb (Wood_Mid + Wood_Light) / 2]
+        [0.58 rgb Wood_Light]
+        [0.80 rgb Wood_Light * <1.08, 1.14, 1.25>]
       }
     }
     finish { Board_Finish }
   }
-  // good and poor years: whole rings a little lighter or darker
   texture {
     pigment {
-      function { f_noise3d(floor(F_Ring(x, y, z)) * 0.61, 1.3, 0.2) }
+      function { F_Fibre(x, y, z) }
       color_map {
-        [0.20 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.25, Wood_Light.z * 1.4, 0.5>]
-        [0.50 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
-        [0.80 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.8, Wood_Dark.z * 0.8, 0.6>]
+        [0.30 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.82>]
+        [0.50 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
+        [0.70 rgbt <Wood_Light.x * 1.1, Wood_Light.y * 1.15, Wood_Light.z * 1.2, 0.85>]
       }
     }
     finish { Board_Finish }
   }
-  // the figure is stronger in some places than others: here and there the
-  // latewood lines fade into the earlywood for a hand's breadth
   texture {
     pigment {
-      function { f_noise3d(x * 0.11, 3.3, z * 0.28) * (0.6 + 0.4 * F_Ring_Phase(x, y, z)) }
+      function { F_Lines(x, y, z) }
       color_map {
-        [0.00 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
-        [0.42 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
-        [0.62 rgbt <Wood_Light.x * 0.95, Wood_Light.y * 0.93, Wood_Light.z * 0.9, 0.45>]
+        [0.00 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
+        [0.30 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.62>]
+        [1.00 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.75, Wood_Dark.z * 0.7, 0.05>]
       }
     }
     finish { Board_Finish }
   }
-  // fibres and open pores a little darker, running with the grain; kept
-  // faint, as the sanding closed most of them
   texture {
     pigment {
-      function { f_noise3d(x * 1.1, 2, z * 13) * (1.15 - 0.3 * F_Ring_Phase(x, y, z)) }
+      function { F_Pore(x, y, z) }
       color_map {
-        [0.00 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 1>]
-        [0.55 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 1>]
-        [0.85 rgbt <Wood_Dark.x * 0.7, Wood_Dark.y * 0.7, Wood_Dark.z * 0.7, 0.82>]
+        [0.00 rgbt <0.12, 0.04, 0.012, 1>]
+        [0.40 rgbt <0.12, 0.04, 0.012, 1>]
+        [0.52 rgbt <0.12, 0.04, 0.012, 0.25>]
       }
     }
     finish { Board_Finish }
   }
-  // the oil soaked in unevenly: broad, soft blotches a little darker, and
-  // a lighter, drier band where hands have rubbed the board
+  // the oil soaked in unevenly: broad, soft blotches a little darker or
+  // lighter, across the lines as well as along them
   texture {
     pigment {
-      function { f_noise3d(x * 0.07, 0.4, z * 0.16) + 0.25 * f_noise3d(x * 0.3, 2.4, z * 0.6) }
+      function { f_noise3d(x * 0.09, 0.4, z * 0.13) + 0.3 * f_noise3d(x * 0.35, 2.4, z * 0.5) }
       color_map {
-        [0.25 rgbt <Wood_Dark.x * 0.9, Wood_Dark.y * 0.9, Wood_Dark.z * 0.9, 0.72>]
-        [0.55 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
-        [0.75 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
-        [1.05 rgbt <Wood_Light.x * 1.15, Wood_Light.y * 1.3, Wood_Light.z * 1.6, 0.8>]
+        [0.40 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.78>]
+        [0.62 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
+        [0.78 rgbt <Wood_Light.x, Wood_Light.y, Wood_Light.z, 1>]
+        [1.05 rgbt <Wood_Light.x * 1.1, Wood_Light.y * 1.2, Wood_Light.z * 1.4, 0.8>]
       }
     }
     finish { Board_Finish }
   }
-  rotate y * 6                    // the board lies a little askew
+  rotate y * -9                   // the plank lies a little askew
 }
 
-// dust on the board: pale crumbs and a few fibres, only in sharp focus
-// near the bit
-PB_Dust(41, 9, <-11, -8>, <11, 9>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
-// and a little drift of sawdust where the bit was last used
-PB_Dust(43, 7, <4.5, -4.6>, <6.2, -3.6>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
+// a little sawdust where the bit was last used, and a stray crumb or two
+PB_Dust(43, 6, <4.5, -4.6>, <6.0, -3.8>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
+PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 
 // ---------------------------------------------------------------- the drill
-// Local frame: axis along x, the shank ends at x = 0, point towards +x.
-// The fluted body is a mesh built row by row: a cross-section turned a
-// little more for every step along the axis.  The section is the round bar
-// the drill was made from with two grooves ground into it, one each side,
-// leaving a solid core (the web) of a sixth of the diameter in the middle.
-// Each groove is the arc of a circle reaching down to the web, as a formed
-// grinding wheel leaves it; between the grooves stay the two wide lands,
-// each a narrow margin at full size that guides the drill in its hole and
-// then the body clearance, ground a little below it.  Where the flutes end,
-// the wheel was lifted out along its own round rim, so each groove grows
-// shallower and narrower over a good length and dies out in the full round
-// of the shank.  An isosurface gives the same shape but traces ten times
-// slower under area lights and radiosity.
+// Local frame: axis along x, the flutes begin at x = 0, the shank reaches
+// back to -Shank_L and the point is toward +x.
+// The fluted body is one solid: a cross-section that turns steadily along
+// the axis. Round the section, each half carries a deep flute ground down
+// to the web, then the land: the body clearance a little under full size,
+// and at its leading edge, next to the next flute, the narrow margin at
+// full size that guides the drill in its hole. Where the flutes end the
+// wheel was lifted out along its rim, so each flute grows shallower and
+// narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
-#declare R_Clear = 0.955 * R;           // body clearance behind the margin
-#declare Margin_A = 0.14;               // angular width of the margin, radians
-#declare Web_R = R / 6;                 // half the web: the core is D / 6
-#declare Groove_R = 0.8 * R;            // radius of the groove's arc: the flutes take over half the round
-#declare Lead = 11.6 / 3;               // three full turns over the fluted length
-#declare Twist = 2 * pi / Lead;
-#declare Body_L = 11.6;                 // two thirds of the drill is fluted
+#declare Web_R = 0.11;                  // half the web
+#declare R_Clear = 0.972 * R;           // body clearance behind the margin
+#declare Flute_W = 0.50;                // share of each half that is flute
+#declare Margin_W = 0.055;              // share of each half that is margin
+#declare Body_L = 11.6;
+#declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
+#declare Twist = 2 * pi * Turns / Body_L;
+#declare Runout = 2.2;
 #declare Half_Point = 59;               // the usual 118 degree point
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
-#declare Relief = 0.03;                 // how far the flanks fall behind the lips
-#declare Runout = 2.4;                  // the flutes are full depth from here on
-// the wheel's radius that lifts it just clear of the bar at x = 0
-#declare Depth = R - Web_R;
-#declare Wheel_R = (Runout * Runout + Depth * Depth) / (2 * Depth);
 #declare Shank_L = 5.6;
-#declare Shank_R = R;
+#declare Chamfer = 0.05;
 
-// Half angle, seen from the axis, at which a groove whose arc is centred
-// Dist from the axis cuts the circle of radius Rim; 0 where it misses.
-#macro Groove_Edge(Dist, Rim)
-  #local C = (Rim * Rim + Dist * Dist - Groove_R * Groove_R) / (2 * Rim * Dist);
-  acos(min(max(C, -1), 1))
-#end
-
-#declare N_Clear = 22;                  // vertices on each arc of a half
-#declare N_Margin = 5;
-#declare N_Flute = 40;
-#declare Half = N_Clear + N_Margin + N_Flute;
+// where round its half a point lies, 0 .. 1, starting at a flute's
+// leading wall: the section turns right-handed along the axis
+#declare F_U = function(x, y, z) {
+  (atan2(z, y) + Twist * x) / pi - floor((atan2(z, y) + Twist * x) / pi)
+}
+// 0 on the shank, 1 where the flutes are full depth
+#declare F_Depth = function(x) {
+  select(x, 0, select(x - Runout,
+    (x / Runout) * (x / Runout) * (3 - 2 * x / Runout), 1))
+}
+#declare F_Land = function(U, X) {
+  R - (R - R_Clear) * F_Depth(X)
+    * (1 - min(1, max(0, (U - (1 - Margin_W - 0.02)) / 0.02)))
+}
+// the flute's floor is broad and its walls steep, as a formed wheel leaves
+// it; the cutting wall a little steeper than the heel
+#declare F_Flute = function(U, X) {
+  R - (R - Web_R) * max(0, 1 - pow(abs(2 * pow(min(U / Flute_W, 1), 1.15) - 1), 2.2) - (1 - F_Depth(X)))
+}
+#declare F_Section = function(U, X) { min(F_Land(U, X), F_Flute(U, X)) }
+// The body is traced as a mesh, row by row along the axis, each row the
+// section turned a little further; the point is the 118 degree cone, and
+// where it cuts the flutes it leaves the two lips. (The same solid as an
+// isosurface traced many times slower under the area lights.)
+#declare Tan_P = tan(radians(Half_Point));
+#declare N_Fl = 64;                     // columns over a flute, closer at its walls
+#declare N_Cl = 30;                     // over the clearance
+#declare N_Mg = 8;                      // over the step and the margin
+#declare Half = N_Fl + N_Cl + N_Mg;
 #declare Cols = 2 * Half;
-// what each column is: 0 clearance, 1 margin, 2 flute; arcs meet at sharp
-// edges, so normals are smoothed only inside an arc
-#declare Col_Kind = array[Cols];
-#declare Col_F = array[Cols];
-#declare Col_First = array[Cols];
-#declare Col_Last = array[Cols];
-#for (I, 0, Cols - 1)
-  #local K = mod(I, Half);
-  #if (K < N_Clear)
-    #declare Col_Kind[I] = 0; #declare Col_F[I] = K / (N_Clear - 1);
-    #declare Col_First[I] = (K = 0); #declare Col_Last[I] = (K = N_Clear - 1);
-  #elseif (K < N_Clear + N_Margin)
-    #declare Col_Kind[I] = 1; #declare Col_F[I] = (K - N_Clear) / (N_Margin - 1);
-    #declare Col_First[I] = (K = N_Clear); #declare Col_Last[I] = (K = N_Clear + N_Margin - 1);
+#declare Col_U = array[Half];
+#for (K, 0, Half - 1)
+  #if (K < N_Fl)
+    #declare Col_U[K] = Flute_W * (1 - cos(pi * K / N_Fl)) / 2;
+  #elseif (K < N_Fl + N_Cl)
+    #declare Col_U[K] = Flute_W + (1 - Margin_W - 0.02 - Flute_W) * (K - N_Fl) / N_Cl;
   #else
-    #declare Col_Kind[I] = 2; #declare Col_F[I] = (K - N_Clear - N_Margin) / (N_Flute - 1);
-    #declare Col_First[I] = (K = N_Clear + N_Margin); #declare Col_Last[I] = (K = Half - 1);
+    #declare Col_U[K] = (1 - Margin_W - 0.02) + (Margin_W + 0.02) * (K - N_Fl - N_Cl) / N_Mg;
   #end
 #end
-
-// rows: coarse along the body, fine over the point where the lips form
-#declare Rows_Body = 230;
-#declare Rows_Tip = 60;
+#declare Rows_Body = 400;
+#declare Rows_Tip = 50;
+#declare X0 = -0.15;                    // a little inside the shank
 #declare Rows = Rows_Body + Rows_Tip + 1;
 #macro Row_X(J)
   #if (J <= Rows_Body)
-    #local Xr = Body_L * J / Rows_Body;
+    #local Xr = X0 + (Body_L - 0.25 - X0) * J / Rows_Body;
   #else
-    #local Xr = Body_L + (Tip_X - Body_L) * (J - Rows_Body) / Rows_Tip;
+    #local Xr = Body_L - 0.25 + (Tip_X - Body_L + 0.25) * (J - Rows_Body) / Rows_Tip;
   #end
   Xr
 #end
-
 #declare Pos = array[Rows][Cols];
-#declare Trim = array[Rows][Cols];
+#declare Kind = array[Rows][Cols];      // 0 flute, 1 clearance, 2 margin, 3 flank
 #for (J, 0, Rows - 1)
   #local X = Row_X(J);
-  // how far the wheel is still lifted out of its full depth
-  #local Lift = (X >= Runout ? 0 :
-                 Wheel_R - sqrt(max(0, Wheel_R * Wheel_R - pow(Runout - X, 2))));
-  #local Lift = min(Lift, Depth);
-  #local Dist = Web_R + Groove_R + Lift;          // axis to the groove's centre
-  // the body clearance is ground along the flutes and runs out with them
-  #local Rc = R - (R - R_Clear) * (1 - Lift / Depth);
-  #local A_L = Groove_Edge(Dist, R);              // cutting edge side
-  #local A_H = Groove_Edge(Dist, Rc);             // heel side
-  #local Phi_L = pi - A_L;
-  #local Phi_H = pi + A_H;
-  #local Phi_M = Phi_L - Margin_A;
-  // the groove's edges as angles round its own centre
-  #local Psi_L = atan2(R * sin(A_L), Dist - R * cos(A_L));
-  #local Psi_H = atan2(-Rc * sin(A_H), Dist - Rc * cos(A_H));
-  #local Ang = -Twist * X;              // right-hand helix, like nearly every drill
+  #local Rcone = max(0, Tip_X - X) * Tan_P;
   #for (I, 0, Cols - 1)
-    #local F = Col_F[I];
-    #switch (Col_Kind[I])
-      #case (0)
-        #local Phi = Phi_H - pi + F * (Phi_M - Phi_H + pi);
-        #local Rr = Rc;
-        #local Rel = 1 - F;
-      #break
-      #case (1)
-        #local Phi = Phi_M + F * (Phi_L - Phi_M);
-        #local Rr = R;
-        #local Rel = 0;
-      #break
-      #case (2)
-        // round the groove's own arc, from the cutting edge past the web
-        // to the heel; the arc leans a little under each edge, so it cannot
-        // be followed as a radius by angle round the axis
-        #local Ps = Psi_L + (Psi_H - Psi_L) * F;
-        #local Gu = -Dist + Groove_R * cos(Ps);
-        #local Gv = Groove_R * sin(Ps);
-        #local Phi = atan2(Gv, Gu);
-        #local Rr = min(sqrt(Gu * Gu + Gv * Gv), R);
-        #local Rel = F;
-      #break
+    #local K = mod(I, Half);
+    #local U = Col_U[K];
+    #local Rl = F_Land(U, X);
+    #local Rr = F_Section(U, X);
+    #local Kd = (Rr < Rl - 0.003 ? 0 : (U > 1 - Margin_W - 0.01 ? 2 : 1));
+    #if (Rr > Rcone)
+      #local Rr = Rcone;
+      #local Kd = 3;
     #end
-    #local U = Rr * cos(Phi); #local V = Rr * sin(Phi);
-    #if (I >= Half)
-      #local U = -U; #local V = -V;
-    #end
-    // the point: a cone, lowered behind each cutting lip so that it shows
-    // two ground flanks and the chisel edge across the web
-    #local Rcone = max(0, Tip_X - X - Relief * Rel) * tan(radians(Half_Point));
-    #local Rho = sqrt(U * U + V * V);
-    #declare Trim[J][I] = (Rho > Rcone);
-    #if (Rho > Rcone)
-      #local U = U * Rcone / max(Rho, 1e-6);
-      #local V = V * Rcone / max(Rho, 1e-6);
-    #end
-    #declare Pos[J][I] = <X, U * cos(Ang) - V * sin(Ang), U * sin(Ang) + V * cos(Ang)>;
+    #local Th = pi * (U + (I >= Half ? 1 : 0)) - Twist * X;
+    #declare Pos[J][I] = <X, Rr * cos(Th), Rr * sin(Th)>;
+    #declare Kind[J][I] = Kd;
   #end
 #end
-
-#macro Nrm(J, I, J0, J1)
-  #local Ia = (Col_First[I] ? I : I - 1);
-  #local Ib = (Col_Last[I] ? I : I + 1);
-  #local Ja = max(J - 1, J0);
-  #local Jb = min(J + 1, J1);
-  #local Ts = Pos[J][Ib] - Pos[J][Ia];
-  #local Tx = Pos[Jb][I] - Pos[Ja][I];
-  #local Nv = vcross(Tx, Ts);
+// normals from the neighbours on the same surface, so that the lips where
+// the cone meets the flutes stay sharp
+#macro Nrm(J, I)
+  #local Ia = mod(I - 1 + Cols, Cols);
+  #local Ib = mod(I + 1, Cols);
+  #local T3 = (Kind[J][I] = 3);
+  #if ((Kind[J][Ia] = 3) != T3) #local Ia = I; #end
+  #if ((Kind[J][Ib] = 3) != T3) #local Ib = I; #end
+  #local Ja = max(J - 1, 0);
+  #local Jb = min(J + 1, Rows - 1);
+  #if ((Kind[Ja][I] = 3) != T3) #local Ja = J; #end
+  #if ((Kind[Jb][I] = 3) != T3) #local Jb = J; #end
+  #local Nv = vcross(Pos[Jb][I] - Pos[Ja][I], Pos[J][Ib] - Pos[J][Ia]);
   #if (vlength(Nv) < 1e-12)
     #local Nv = <1, 0, 0>;
   #end
-  vnormalize(Nv)
+  #local Nv = vnormalize(Nv);
+  // outward
+  #if (vdot(Nv, <0, Pos[J][I].y, Pos[J][I].z>) + (Kind[J][I] = 3 ? vdot(Nv, x) : 0) < 0)
+    #local Nv = -Nv;
+  #end
+  Nv
 #end
-
 // Ground high-speed steel: a mirror that the grinding has left a little
 // soft, with a broad, smeared highlight rather than a pin-point.
 #declare Drill_Steel_Finish = finish {
   ambient 0
-  diffuse 0.14
+  diffuse 0.22
   brilliance 2
-  specular 0.4
-  roughness 0.006
+  specular 0.35
+  roughness 0.014
   metallic 0.8
-  reflection { 0.62, 0.78 metallic 0.85 }
+  reflection { 0.42, 0.60 metallic 0.85 }
   conserve_energy
 }
-// The margins are polished brightest and worn in patches where they rub in
-// the hole. Grinding marks are far finer than a pixel here; drawn as a
-// bumped surface they only set off the supersampling, so the steel is left
-// smooth and the lens and the grain soften it afterwards. The flutes are left duller and darker: as bright a mirror as the lands,
-// they showed the board and the room like the lands do, and the twist read
-// as a thin ribbon instead of grooves in a solid bar.
+// No ground surface is truly round: the grinder leaves it faintly wavy,
+// enough to make a reflected light waver from land to land.
+#declare Ground_Waves = normal { bumps 0.10 scale <0.9, 0.22, 0.22> }
 #declare Land_Steel = texture {
-  pigment { rgb <0.70, 0.71, 0.72> }
+  pigment {
+    function { f_noise3d(x * 0.8, y * 3, z * 3) }
+    color_map { [0 rgb <0.60, 0.605, 0.61>] [1 rgb <0.70, 0.705, 0.71>] }
+  }
+  normal { Ground_Waves }
   finish { Drill_Steel_Finish }
 }
+// the margins are polished brightest and worn in patches where they rub
 #declare Margin_Steel = texture {
-  pigment { rgb <0.80, 0.81, 0.82> }
-  finish { Drill_Steel_Finish diffuse 0.12 }
-}
-#declare Margin_Wear = PB_Wear_Layer(<0.6, 0.05, 0.05>, 0.35)
-#declare Margin_Worn = texture { Margin_Steel } texture { Margin_Wear }
-// Deep in a flute little light reaches: the groove darkens toward the web
-// and brightens toward its rim, which is what shows that it is a groove.
-#declare Flute_Steel = texture {
   pigment {
-    function { min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R))) }
-    color_map {
-      [0.00 rgb <0.06, 0.06, 0.063>]
-      [0.45 rgb <0.15, 0.152, 0.156>]
-      [1.00 rgb <0.34, 0.343, 0.347>]
-    }
+    function { f_noise3d(x * 3, y * 9, z * 9) }
+    color_map { [0.3 rgb <0.74, 0.745, 0.75>] [0.7 rgb <0.86, 0.865, 0.87>] }
   }
+  finish { Drill_Steel_Finish diffuse 0.26 specular 0.5 reflection { 0.5, 0.7 metallic 0.85 } }
+}
+// the flutes are polished too, a little darker; their curve mirrors the
+// board and the room in gradations that show them as grooves
+#declare Flute_Steel = texture {
+  pigment { rgb <0.50, 0.505, 0.51> }
   finish {
-    ambient 0
-    diffuse 0.45
-    brilliance 1.5
-    specular 0.35
-    roughness 0.02
-    metallic 0.8
-    reflection { 0.10, 0.25 metallic 0.85 }
+    ambient 0 diffuse 0.26 brilliance 1.5 specular 0.3 roughness 0.02 metallic 0.8
+    reflection { 0.30, 0.45 metallic 0.85 }
     conserve_energy
   }
 }
-// the ground flanks of the point are no brighter than the lands: a bright
-// facet at the end made the point look like a masonry bit's tip
 #declare Flank_Steel = texture {
-  pigment { rgb <0.68, 0.685, 0.69> }
-  finish { Drill_Steel_Finish }
+  pigment { rgb <0.66, 0.665, 0.67> }
+  finish { Drill_Steel_Finish diffuse 0.25 }
 }
 
-#macro Fluted_Mesh(J0, J1)
-mesh2 {
+#declare Body = mesh2 {
   vertex_vectors {
-    (J1 - J0 + 1) * Cols,
-    #for (J, J0, J1)
+    Rows * Cols,
+    #for (J, 0, Rows - 1)
       #for (I, 0, Cols - 1)
         Pos[J][I],
       #end
     #end
   }
   normal_vectors {
-    (J1 - J0 + 1) * Cols,
-    #for (J, J0, J1)
+    Rows * Cols,
+    #for (J, 0, Rows - 1)
       #for (I, 0, Cols - 1)
-        Nrm(J, I, J0, J1),
+        Nrm(J, I),
       #end
     #end
   }
-  texture_list { 4, texture { Land_Steel } texture { Margin_Worn }
-                    texture { Flute_Steel } texture { Flank_Steel } }
+  texture_list { 4, texture { Flute_Steel } texture { Land_Steel }
+                    texture { Margin_Steel } texture { Flank_Steel } }
   face_indices {
-    (J1 - J0) * Cols * 2,
-    #for (J, J0, J1 - 1)
+    (Rows - 1) * Cols * 2,
+    #for (J, 0, Rows - 2)
       #for (I, 0, Cols - 1)
         #local I2 = mod(I + 1, Cols);
-        #local T = Col_Kind[I];
-        #if (Trim[J][I] & Trim[J + 1][I] & Trim[J][I2] & Trim[J + 1][I2])
-          #local T = 3;
+        #local T = Kind[J][I];
+        #if (Kind[J][I] = 3 | Kind[J + 1][I] = 3 | Kind[J][I2] = 3 | Kind[J + 1][I2] = 3)
+          #if (Kind[J][I] = 3 & Kind[J + 1][I] = 3 & Kind[J][I2] = 3 & Kind[J + 1][I2] = 3)
+            #local T = 3;
+          #end
         #end
-        #local A = (J - J0) * Cols;
+        #local A = J * Cols;
         <A + I, A + I2, A + Cols + I2>, T,
         <A + I, A + Cols + I2, A + Cols + I>, T,
       #end
     #end
   }
 }
-#end
-
-#declare Body = union {
-  Fluted_Mesh(0, Rows_Body)
-  Fluted_Mesh(Rows_Body, Rows - 1)
-}
 
 // The chuck's jaws have rubbed the end of the shank, and someone has held
 // it between finger and thumb.
 #declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
 #declare Shank_Steel = texture {
-  pigment { rgb <0.68, 0.685, 0.69> }
+  pigment { rgb <0.66, 0.665, 0.67> }
   finish { Drill_Steel_Finish }
 }
 texture {
@@ -444,15 +377,38 @@ texture {
 texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
 
 #declare Shank = union {
-  cylinder { <-Shank_L + 0.12, 0, 0>, <0.02, 0, 0>, Shank_R }
-  // chamfered end of the shank
-  cone { <-Shank_L, 0, 0>, Shank_R - 0.12, <-Shank_L + 0.12, 0, 0>, Shank_R }
+  cylinder { <-Shank_L + Chamfer, 0, 0>, <X0, 0, 0>, R }
+  // the end of the shank: a slight chamfer, its edge broken
+  cone { <-Shank_L, 0, 0>, R - Chamfer, <-Shank_L + Chamfer, 0, 0>, R }
   texture { Shank_Steel }
 }
 
 #declare Drill = union {
   object { Body }
   object { Shank }
+}
+
+// Where the bar lies on the board, the light from the whole room is cut
+// off in a narrow strip under it: darkest along the line it touches,
+// fading out within a few millimetres. The bounce light alone leaves this
+// strip too pale, so it is laid on the board as a film.
+#declare Contact = box {
+  <-Shank_L - 0.3, 0, -2.5>, <Tip_X + 0.2, 0.0004, 2.5>
+  pigment {
+    function {
+      (0.6 * exp(-pow(z / 0.5, 2)) + 0.4 * exp(-pow(z / 1.1, 2)))
+      * min(1, max(0, (x + Shank_L + 0.05) / 0.25)) * min(1, max(0, (Tip_X - 0.05 - x) / 0.3))
+    }
+    color_map { [0 rgbt <0.05, 0.02, 0.01, 1>] [1 rgbt <0.05, 0.02, 0.01, 0.25>] }
+  }
+  finish { ambient 0 diffuse 0.8 }
+  no_shadow
+}
+object {
+  Contact
+  translate <-(Tip_X - Shank_L) / 2, 0, 0>
+  rotate y * -6
+  translate <0, 0, 0.2>
 }
 
 // A small lamp from the right, for the drill alone: it lights the ground

@@ -47,7 +47,7 @@ PB_Flag(<0, 120, 420>, <0, 0, 0>, 700, 140)
 // ---- the paper -------------------------------------------------------------
 // Seamless paper of a pale grey-green: never one flat colour, but faintly
 // mottled where the pulp lay thicker, with a fine tooth, and dusty.
-#declare Paper = srgb <0.80, 0.845, 0.79>;
+#declare Paper = srgb <0.80, 0.85, 0.775>;
 #declare Paper_Finish = finish { ambient 0 diffuse 0.85 specular 0.03 roughness 0.1 }
 plane {
   y, 0
@@ -63,6 +63,18 @@ plane {
         [0.25 rgbt <Paper.red * 0.93, Paper.green * 0.93, Paper.blue * 0.92, 0.75>]
         [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
         [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.05, 0.7>]
+      }
+    }
+    finish { Paper_Finish }
+  }
+  // and broader, fainter clouds, where the roll was stored against something
+  texture {
+    pigment {
+      function { f_noise3d(x / 70, 5.2, z / 55) }
+      color_map {
+        [0.30 rgbt <Paper.red * 0.94, Paper.green * 0.95, Paper.blue * 0.93, 0.7>]
+        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.70 rgbt <Paper.red * 1.03, Paper.green * 1.03, Paper.blue * 1.02, 0.7>]
       }
     }
     finish { Paper_Finish }
@@ -101,35 +113,37 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
 #declare Tip_Half_T   = 0.45;
 #declare Shank_R      = 2.5;    // handle a little narrower than the blade
 
-// File teeth: a deep overcut across the blade at 45 degrees, crossed by a
-// shallower, finer upcut nearly square to the axis. A tooth stands where
-// both cuts leave metal; its steep cutting face looks toward the tip, which
-// leads on the push stroke. The pitch is near that of a real needle file's
-// cut: a few pixels, so the cut shows as an even, fine texture with a sheen
-// along the overcut, never as a grid of diamonds. The cutting machine's
-// chisel never strikes quite evenly: each row sits a hair off its place.
-#declare Pitch_Up   = 0.85;
-#declare Pitch_Over = 1.00;
-#declare Ang_Up     = 20;       // from the blade's axis to the row's normal
-#declare Ang_Over   = -45;
+// File teeth: a deep overcut across the blade at about 45 degrees, crossed
+// by a shallower, finer upcut nearly square to the axis, at its own pitch,
+// so that the two never line up into a grid of diamonds. A tooth stands
+// where both cuts leave metal; its steep cutting face looks toward the tip,
+// which leads on the push stroke. The cutting machine's chisel never
+// strikes quite evenly: rows sit a hair off their places, some a little
+// deeper, and each row wavers slightly along its length.
+#declare Pitch_Up   = 0.60;
+#declare Pitch_Over = 0.80;
+#declare Ang_Up     = 13;       // from the blade's axis to the row's normal
+#declare Ang_Over   = -43;
 #declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
-  + 0.14 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.6, 2, 7) - 0.5)
+  + 0.22 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.7, 2, Z * 0.4) - 0.5)
 }
 #declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
-  + 0.18 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.7, 0, 3) - 0.5)
+  + 0.25 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.55, 0, Z * 0.5) - 0.5)
 }
 // one ridge's profile across its row: a steep face toward the tip, then a
 // long back sloping down toward the handle
 #declare F_Ridge = function(T) {
   min((T - floor(T)) / 0.25, (1 - (T - floor(T))) / 0.75)
 }
+// how deep the chisel struck this row: most rows alike, some shallower
+#declare F_Strike = function(T, S) { 0.8 + 0.2 * f_noise3d(floor(T) * 0.77, S, 0.5) }
 // 0 in the root of the overcut, rising to 1 on a tooth's crest; the upcut
-// is cut nearly as deep, so each crest is broken into a row of pointed
-// teeth and the two cuts show crossing each other
+// only notches the crests, so the overcut's long rows lead the eye
 #declare F_Teeth = function(X, Y, Z) {
-  min(0.2 + 0.8 * F_Ridge(F_Row_Up(X, Z)), F_Ridge(F_Row_Over(X, Z)))
+  min(0.35 + 0.65 * F_Ridge(F_Row_Up(X, Z)) * F_Strike(F_Row_Up(X, Z), 3.3),
+      F_Ridge(F_Row_Over(X, Z)) * F_Strike(F_Row_Over(X, Z), 8.1))
 }
 
 #declare T_Cut = texture {
@@ -180,14 +194,20 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
   texture { Shank_Print rotate y * 25 translate <2.5, 0, -0.6> }
 
 // Diamond knurl on the grip, so that fingers don't slip: two helical sets of
-// grooves wrapped round the axis, fine and shallow. Each diamond's crest is
-// polished bright, the grooves are dark.
-#declare Knurl_Pitch = 0.7;
-#declare F_Helix_A = function(X, Y, Z) { (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch }
-#declare F_Helix_B = function(X, Y, Z) { (X - atan2(Z, Y) * Shank_R) / Knurl_Pitch }
+// grooves rolled into the bar, fine and shallow. The wheel was not quite
+// true, so the grooves waver, and fingers have worn the crests smoother and
+// brighter in the middle of the grip.
+#declare Knurl_Pitch = 0.55;
+#declare F_Helix_A = function(X, Y, Z) {
+  (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch + 0.12 * f_noise3d(X * 0.3, 1.5, 0)
+}
+#declare F_Helix_B = function(X, Y, Z) {
+  (X - atan2(Z, Y) * Shank_R) / (Knurl_Pitch * 1.03) + 0.12 * f_noise3d(X * 0.3, 6.5, 0)
+}
+#declare F_Knurl_Worn = function(X) { 0.45 * exp(-pow((X - 38) / 14, 2)) }
 #declare F_Knurl = function(X, Y, Z) {
-  min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
-      abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1))
+  min(1, F_Knurl_Worn(X) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
+      abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1)))
 }
 #declare T_Knurl = texture {
   pigment {

@@ -396,10 +396,10 @@ texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
   <-Shank_L - 0.3, 0, -2.5>, <Tip_X + 0.2, 0.0004, 2.5>
   pigment {
     function {
-      (0.6 * exp(-pow(z / 0.5, 2)) + 0.4 * exp(-pow(z / 1.1, 2)))
+      min(1, 0.7 * exp(-pow(z / 0.45, 2)) + 0.45 * exp(-pow(z / 1.4, 2)))
       * min(1, max(0, (x + Shank_L + 0.05) / 0.25)) * min(1, max(0, (Tip_X - 0.05 - x) / 0.3))
     }
-    color_map { [0 rgbt <0.05, 0.02, 0.01, 1>] [1 rgbt <0.05, 0.02, 0.01, 0.25>] }
+    color_map { [0 rgbt <0.05, 0.02, 0.01, 1>] [1 rgbt <0.04, 0.015, 0.008, 0.08>] }
   }
   finish { ambient 0 diffuse 0.8 }
   no_shadow

@@ -155,13 +155,14 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     reflection { 0.30, 0.45 metallic }
   }
 }
-// The teeth are milled: duller than the faces, darker down in the grooves.
+// The teeth are milled: duller than the faces, so the flank that faces the
+// key light shows pale and the other goes dark, tooth after tooth.
 #declare T_Teeth = texture {
-  pigment { color rgb <0.22, 0.23, 0.24> }
+  pigment { color rgb <0.50, 0.51, 0.53> }
   normal  { bumps 0.06 scale 0.5 }
   finish  {
-    ambient 0 diffuse 0.45 brilliance 1.5 specular 0.4 roughness 0.03 metallic 0.7
-    reflection { 0.12, 0.3 metallic }
+    ambient 0 diffuse 0.6 brilliance 1.2 specular 0.4 roughness 0.03 metallic 0.6
+    reflection { 0.10, 0.25 metallic }
   }
 }
 // The cutter bevels are ground finer than the rest, lined across the edge.
@@ -275,7 +276,7 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   #while (Tip_X + 2.0 + I * 1.3 < Grip_X1)
     #local X = Tip_X + 2.0 + I * 1.3 + RRand(-0.05, 0.05, S);
     #local Wd = 0.78 * Head_Half_W(X) + RRand(-0.2, 0.2, S);
-    box { <-0.44, -0.44, -Wd>, <0.44, 0.44, Wd>
+    box { <-0.5, -0.5, -Wd>, <0.5, 0.5, Wd>
           rotate z * 45 scale <1, 0.95, 1>
           translate <X, Head_Top(X) + 0.06, 0> }
     #local I = I + 1;

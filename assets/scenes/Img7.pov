@@ -66,7 +66,7 @@ global_settings {
 // The two halves of the clamshell meet on the middle plane: a fine dark
 // line round the whole outline where the edges do not quite close.
 #declare T_Body = texture {
-  function { abs(z) }
+  function { min(abs(z), 0.99) }
   texture_map {
     [0.00 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
     [0.16 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]

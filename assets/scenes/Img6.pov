@@ -192,29 +192,35 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 // The two were dipped from different batches, so their greens differ a
 // touch.
 #macro Grip_Texture(Col, Off)
+  #local P = pigment {
+    bozo
+    color_map { [0 color Col * 0.93] [1 color Col * 1.04] }
+    scale <25, 8, 8>
+    translate Off
+  }
+  #local N = normal {
+    average
+    normal_map {
+      [3 granite 0.06 scale 0.35]
+      [1 bumps 0.06 scale 3]
+      [1 wrinkles 0.05 scale <12, 4, 4>]
+    }
+    translate Off
+  }
+  // the sheen comes and goes: where hands have rubbed the skin it is
+  // duller, where the dip ran thick it is glossier
   texture {
-    pigment {
-      bozo
-      color_map { [0 color Col * 0.95] [1 color Col * 1.03] }
-      scale <25, 8, 8>
-      translate Off
+    bozo
+    texture_map {
+      [0.40 pigment { P } normal { N }
+            finish { ambient 0 diffuse 0.75 specular 0.2 roughness 0.035
+                     reflection { 0.01, 0.05 falloff 3 } }]
+      [0.62 pigment { P } normal { N }
+            finish { ambient 0 diffuse 0.7 specular 0.45 roughness 0.014
+                     reflection { 0.025, 0.11 falloff 3 } }]
     }
-    normal  {
-      average
-      normal_map {
-        [3 granite 0.06 scale 0.35]
-        [1 bumps 0.05 scale 3]
-        [1 wrinkles 0.04 scale <12, 4, 4>]
-      }
-      translate Off
-    }
-    finish  {
-      ambient 0
-      diffuse 0.72
-      specular 0.35
-      roughness 0.018
-      reflection { 0.02, 0.09 falloff 3 }
-    }
+    scale <30, 10, 10>
+    translate Off * 1.3
   }
 #end
 #declare T_Grip_A = Grip_Texture(srgb <0.055, 0.29, 0.13>, <13, 0, 7>)

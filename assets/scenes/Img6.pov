@@ -39,68 +39,105 @@ Photo_Softbox(<-240, 260, 150>, <0, 0, 0>, 110, 110, 0.80, 5)
 // Bounce card on the right and in front: fills the shadow side of the grips
 // and the near wall of the head.
 Photo_Bounce_Card(<230, 90, -200>, <0, 10, 0>, 300, 180, 0.10)
+// Black flags under the overhead box leave only a strip of it for the
+// polished faces to mirror: a bright band along the head with dark steel
+// either side, as on a product shot, instead of an even grey.
+// The flags' edges are out of focus in the mirror, so the band's edges are
+// soft.
+box {
+  <-320, 318, -60>, <120, 319, 420>
+  texture {
+    pigment {
+      gradient z
+      color_map {
+        [0.000 color rgb 0.015]
+        [0.298 color rgb 0.015]
+        [0.318 color rgbt 1]
+        [0.334 color rgbt 1]
+        [0.356 color rgb 0.015]
+        [1.000 color rgb 0.015]
+      }
+      scale 1000
+      translate z * -100
+    }
+    finish { ambient 0 diffuse 0.2 }
+  }
+  no_shadow
+  no_image
+}
 
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
 Photo_Paper(Paper_Col, 61)
-Photo_Dust(62, 260, -200, 200, -120, 330,
-           srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.0)
+// Dust only here and there: a few grains in a loose drift near the grips, a
+// couple of lint fibres, and odd grains elsewhere, of all sizes.
+Photo_Dust(62, 9, 95, 150, -70, -35,
+           srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.3)
+Photo_Dust(64, 5, -190, -120, 60, 120,
+           srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 0.9)
+Photo_Dust(65, 6, -200, 200, -120, 200,
+           srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.8)
 
 // ---- materials -------------------------------------------------------------
-// The flat faces of the head are polished along the tool, which leaves faint
-// streaks and a few fine scratches; the forged walls round it are left dark.
-#declare P_Polish = pigment {
-  wrinkles
-  color_map {
-    [0.000 color rgb <0.57, 0.58, 0.60>]
-    [0.476 color rgb <0.55, 0.56, 0.58>]
-    [0.480 color rgb <0.64, 0.65, 0.67>]
-    [0.483 color rgb <0.55, 0.56, 0.58>]
-    [1.000 color rgb <0.59, 0.60, 0.62>]
-  }
-  scale <9, 0.5, 0.18>
-  rotate y * 4
-}
+// The flat faces of the head are polished along the tool: a near mirror
+// with fine lines from the belt running lengthwise, which stretch every
+// reflection a little along the tool.
 #declare N_Polish = normal {
   average
   normal_map {
-    [1 bumps 0.006 scale <4, 1, 0.15>]
-    [1 bumps 0.004 scale 0.3]
+    [2 bumps 0.012 scale <8, 1, 0.6>]
+    [1 bumps 0.01 scale <25, 1, 1.5>]
+    [1 wrinkles 0.006 scale 5]
   }
 }
 #declare T_Polished = texture {
-  pigment { P_Polish }
+  pigment {
+    bozo
+    color_map { [0 color rgb <0.56, 0.57, 0.59>] [1 color rgb <0.62, 0.63, 0.65>] }
+    scale <6, 1, 1.5>
+  }
   normal  { N_Polish }
-  finish  { F_Bright_Steel reflection { 0.40, 0.60 metallic } }
+  finish  {
+    ambient 0 diffuse 0.06 brilliance 4 specular 0.6 roughness 0.004 metallic 1
+    reflection { 0.62, 0.80 metallic }
+  }
 }
 // Grease left by a thumb: the mirror goes dull and milky.
 #declare T_Smudged = texture {
   pigment { color rgb <0.60, 0.61, 0.62> }
-  normal  { bumps 0.2 scale 0.08 }
+  normal  { bumps 0.06 scale 0.6 }
   finish  {
-    ambient 0 diffuse 0.35 brilliance 1.5 specular 0.35 roughness 0.03 metallic 0.6
-    reflection { 0.10, 0.2 metallic }
+    ambient 0 diffuse 0.3 brilliance 1.5 specular 0.35 roughness 0.03 metallic 0.6
+    reflection { 0.25, 0.35 metallic }
   }
 }
 #declare T_Forged = texture {
   pigment { color rgb <0.20, 0.21, 0.22> }
-  normal  { granite 0.25 scale 0.5 }
+  normal  { granite 0.08 scale 1.2 }
   finish  { F_Dark_Steel diffuse 0.35 reflection { 0.06, 0.18 metallic } }
 }
-// The walls of the head: satin steel, finished on a belt and left unpolished.
+// The walls of the head are left as forged and then tumbled: a dull,
+// pitted grey that shows light only as a broad sheen.
 #declare T_Wall = texture {
-  pigment { color rgb <0.42, 0.43, 0.45> }
-  normal  { bumps 0.08 scale <3, 0.05, 0.05> }
-  finish  { F_Bright_Steel diffuse 0.3 reflection { 0.25, 0.45 metallic } }
+  pigment {
+    granite
+    color_map { [0 color rgb <0.30, 0.31, 0.33>] [1 color rgb <0.40, 0.41, 0.43>] }
+    scale 1.5
+  }
+  normal  { granite 0.12 scale 1.0 }
+  finish  {
+    ambient 0 diffuse 0.35 brilliance 1.5 specular 0.35 roughness 0.04 metallic 0.8
+    reflection { 0.12, 0.25 metallic }
+  }
 }
-// Polished faces upward, the dark forged walls round the sides; a thumb
-// print on the upper jaw and a smaller one near the joint.
-#declare F_Print_Jaw = Photo_Fingerprint(-26, 7.5, 6.5, 4.8, 20, 3)
-#declare F_Print_Joint = Photo_Fingerprint(6, -7, 4.5, 3.5, -35, 5)
+// Polished faces upward, the forged walls round the sides; a thumb print on
+// the upper jaw and a smaller one near the joint.
+#declare F_Print_Jaw = Photo_Fingerprint(-22, 5.5, 5.5, 4.2, 20, 3)
+#declare F_Print_Joint = Photo_Fingerprint(7, -6, 4.5, 3.5, -35, 5)
 #declare T_Head = texture {
   slope { y }
   texture_map {
-    [0.76 T_Wall]
-    [0.86 pigment_pattern {
+    [0.62 T_Wall]
+    [0.80 pigment_pattern {
             function {
               max(F_Print_Jaw(x, y, z), 0.7 * F_Print_Joint(x, y, z))
             }
@@ -108,24 +145,33 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
           texture_map { [0 T_Polished] [0.9 T_Smudged] }]
   }
 }
-// Ground faces (the cutter facets, the teeth): brighter, and lined across
-// the edge by the wheel.
+// Ground faces (the nose bevel, the chamfers, the pipe grip's rim): bright,
+// and lined across the edge by the wheel.
 #declare T_Ground = texture {
-  pigment { color rgb <0.74, 0.75, 0.77> }
-  normal  { bumps 0.25 scale <0.04, 1, 4> }
+  pigment { color rgb <0.70, 0.71, 0.73> }
+  normal  { bumps 0.08 scale <0.3, 1, 3> }
   finish  {
-    ambient 0 diffuse 0.55 brilliance 1.5 specular 0.5 roughness 0.02 metallic 0.7
-    reflection { 0.15, 0.3 metallic }
+    ambient 0 diffuse 0.35 brilliance 2 specular 0.6 roughness 0.015 metallic 0.8
+    reflection { 0.30, 0.45 metallic }
   }
 }
-// The cutter facets are ground finer and left matt, so the pair shows as
-// one pale lens split by the dark line of the meeting edges.
-#declare T_Cutter = texture {
-  pigment { color rgb <0.80, 0.81, 0.82> }
-  normal  { bumps 0.2 scale <0.05, 1, 4> }
+// The teeth are milled: duller than the faces, so the flank that faces the
+// key light shows pale and the other goes dark, tooth after tooth.
+#declare T_Teeth = texture {
+  pigment { color rgb <0.50, 0.51, 0.53> }
+  normal  { bumps 0.06 scale 0.5 }
   finish  {
-    ambient 0 diffuse 0.75 brilliance 1.2 specular 0.4 roughness 0.03 metallic 0.5
-    reflection { 0.08, 0.2 metallic }
+    ambient 0 diffuse 0.6 brilliance 1.2 specular 0.4 roughness 0.03 metallic 0.6
+    reflection { 0.10, 0.25 metallic }
+  }
+}
+// The cutter bevels are ground finer than the rest, lined across the edge.
+#declare T_Cutter = texture {
+  pigment { color rgb <0.74, 0.75, 0.77> }
+  normal  { bumps 0.06 scale <0.3, 1, 4> }
+  finish  {
+    ambient 0 diffuse 0.4 brilliance 1.8 specular 0.6 roughness 0.015 metallic 0.7
+    reflection { 0.30, 0.45 metallic }
   }
 }
 // Inside the slit between the jaws little light gets in.
@@ -135,172 +181,247 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
 }
 #declare T_Rivet = texture {
   pigment { color rgb <0.55, 0.55, 0.56> }
-  normal  { granite 0.1 scale 0.3 }
-  finish  { F_Bright_Steel diffuse 0.3 reflection { 0.35, 0.5 metallic } }
-}
-// Moulded covers: satin, with the fine spark-eroded grain of the mould, a
-// slightly uneven colour and the dull patches where hands have rubbed them.
-#declare T_Grip = texture {
-  pigment {
-    bozo
-    color_map {
-      [0 color srgb <0.045, 0.27, 0.12>]
-      [1 color srgb <0.06, 0.32, 0.145>]
-    }
-    scale 6
+  normal  { bumps 0.03 scale 1.5 }
+  finish  {
+    ambient 0 diffuse 0.25 brilliance 2 specular 0.6 roughness 0.01 metallic 0.9
+    reflection { 0.40, 0.55 metallic }
   }
-  normal  {
+}
+// Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
+// slightly uneven colour.
+// The two were dipped from different batches, so their greens differ a
+// touch.
+#macro Grip_Texture(Col, Off)
+  #local P = pigment {
+    bozo
+    color_map { [0 color Col * 0.93] [1 color Col * 1.04] }
+    scale <25, 8, 8>
+    translate Off
+  }
+  #local N = normal {
     average
     normal_map {
-      [2 granite 0.07 scale 0.5]
-      [1 bumps 0.04 scale 8]
+      [3 granite 0.06 scale 0.35]
+      [1 bumps 0.06 scale 3]
+      [1 wrinkles 0.05 scale <12, 4, 4>]
     }
+    translate Off
   }
-  finish  {
-    ambient 0
-    diffuse 0.75
-    specular 0.45
-    roughness 0.012
-    reflection { 0.025, 0.10 falloff 3 }
+  // the sheen comes and goes: where hands have rubbed the skin it is
+  // duller, where the dip ran thick it is glossier
+  texture {
+    bozo
+    texture_map {
+      [0.40 pigment { P } normal { N }
+            finish { ambient 0 diffuse 0.75 specular 0.2 roughness 0.035
+                     reflection { 0.01, 0.05 falloff 3 } }]
+      [0.62 pigment { P } normal { N }
+            finish { ambient 0 diffuse 0.7 specular 0.45 roughness 0.014
+                     reflection { 0.025, 0.11 falloff 3 } }]
+    }
+    scale <30, 10, 10>
+    translate Off * 1.3
   }
-}
+#end
+#declare T_Grip_A = Grip_Texture(srgb <0.055, 0.29, 0.13>, <13, 0, 7>)
+#declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>)
 
 // ---- geometry --------------------------------------------------------------
-#declare Mid_Y    = 6.6;     // mid-plane of the tool above the table
-#declare Head_T   = 10;      // thickness of the steel head
+#declare Mid_Y    = 6.6;     // mid-plane of the joint above the table
+#declare Head_T   = 10;      // thickness of the steel at the joint
+#declare Base_Y   = Mid_Y - Head_T / 2;
 #declare Top_Y    = Mid_Y + Head_T / 2;
 #declare Tip_X    = -44;
 #declare Head_End = 16;
 
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
 
-// The closed head as one forged piece seen from above: a blunt, squarish nose
-// widening steadily to the joint, flat on top with rounded walls.
-// <half thickness, half width>.
-#declare Head_Bar = Rounded_Loft(
-  spline { linear_spline
-    0, <Tip_X, Mid_Y, 0>,
-    1, <Head_End, Mid_Y, 0> },
-  spline { natural_spline
-    Head_U(-44.0), <3.2, 4.6>,
-    Head_U(-43.6), <4.0, 6.0>,
-    Head_U(-42.8), <4.3, 6.7>,
-    Head_U(-41),   <4.4, 7.0>,
-    Head_U(-30),   <4.6, 7.9>,
-    Head_U(-18),   <4.8, 9.3>,
-    Head_U(-8),    <5.0, 10.9>,
-    Head_U(0),     <5.0, 11.9>,
-    Head_U(7),     <5.0, 11.6>,
-    Head_U(13),    <5.0, 10.0>,
-    Head_U(Head_End), <4.8, 8.8> },
-  y, 7, 110, 72)
+// Half thickness and half width of the forging along its length: the jaws
+// thin and narrow toward the nose, the joint is a broad round boss, and
+// behind it the arms draw in toward the handles. <half thickness, half width>
+#declare Head_Size = spline { natural_spline
+  Head_U(-44.0), <2.2, 4.2>,
+  Head_U(-43.6), <2.8, 5.6>,
+  Head_U(-42.8), <3.1, 6.2>,
+  Head_U(-41),   <3.3, 6.5>,
+  Head_U(-30),   <3.8, 7.5>,
+  Head_U(-18),   <4.4, 9.1>,
+  Head_U(-8),    <4.85, 10.9>,
+  Head_U(0),     <5.0, 11.9>,
+  Head_U(7),     <5.0, 11.5>,
+  Head_U(13),    <4.95, 9.9>,
+  Head_U(Head_End), <4.8, 8.8>
+}
+// The underside lies flat, so the top face slopes down toward the nose.
+#macro Head_Top(X) (Base_Y + 2 * Head_Size(Head_U(X)).x) #end
+#macro Head_Half_W(X) (Head_Size(Head_U(X)).y) #end
 
-// Flat grip at the nose: the two jaws' rows of teeth meet tip to tip, so
-// along the meeting line a row of small diamond gaps runs through the head.
-// The edges along the line are chamfered, so each tooth catches the light.
-#declare Grip_X1 = -31.5;
-#declare Tooth_P = 1.35;
+#declare Head_Bar = Rounded_Loft(
+  spline { natural_spline
+    0,   <Tip_X, Base_Y + Head_Size(0).x, 0>,
+    0.2, <Tip_X + 12, Base_Y + Head_Size(0.2).x, 0>,
+    0.45, <Tip_X + 27, Base_Y + Head_Size(0.45).x, 0>,
+    0.7, <Tip_X + 42, Base_Y + Head_Size(0.7).x, 0>,
+    1,   <Head_End, Base_Y + Head_Size(1).x, 0> },
+  Head_Size, y, 6, 120, 80)
+
+// The nose is ground back at an angle across its top, so the tip is a
+// narrow bevel rather than a square end.
+#declare Nose_Bevel = plane {
+  <sin(radians(28)), -cos(radians(28)), 0>, 0
+  translate <Tip_X + 0.3, Head_Top(Tip_X + 0.3) - 1.1, 0>
+}
+
+// Flat grip at the nose: the jaws meet along a line and their teeth are cut
+// straight across, deep enough to show as grooves over the top faces; the
+// edges along the line are chamfered, so the teeth catch the light.
+#declare Grip_X1 = -32.5;
 #declare Grip_Teeth = union {
+  #local S = seed(66);
   #local I = 0;
-  #while (Tip_X + 1.2 + I * Tooth_P < Grip_X1)
-    box { <-0.42, -1, -0.42>, <0.42, 30, 0.42> rotate y * 45 scale <1, 1, 0.75>
-          translate x * (Tip_X + 1.2 + I * Tooth_P) }
+  #while (Tip_X + 2.0 + I * 1.3 < Grip_X1)
+    #local X = Tip_X + 2.0 + I * 1.3 + RRand(-0.05, 0.05, S);
+    #local Wd = 0.78 * Head_Half_W(X) + RRand(-0.2, 0.2, S);
+    box { <-0.5, -0.5, -Wd>, <0.5, 0.5, Wd>
+          rotate z * 45 scale <1, 0.95, 1>
+          translate <X, Head_Top(X) + 0.06, 0> }
     #local I = I + 1;
   #end
-  // the small V where the two rounded jaw tips meet
-  box { <-0.9, -1, -0.9>, <0.9, 30, 0.9> rotate y * 45 scale <1, 1, 0.8> translate x * Tip_X }
 }
+#declare Jaw_Slope = (Head_Top(-32) - Head_Top(-41)) / 9;
 #declare Grip_Chamfers = intersection {
-  plane { <0, -1,  0.9>, 0 }
-  plane { <0, -1, -0.9>, 0 }
-  box { <Tip_X - 1, -1, -3>, <Grip_X1 + 0.8, 3, 3> }
-  translate y * (Top_Y - 0.8)
+  plane { <0, -1,  1.1>, 0 }
+  plane { <0, -1, -1.1>, 0 }
+  box { <Tip_X - 1, -1, -3>, <Grip_X1 + 0.6, 3, 3> }
+  translate <0, Head_Top(-36) - 0.75, 0>
+  translate x * 36
+  matrix <1, Jaw_Slope, 0,  0, 1, 0,  0, 0, 1,  0, 0, 0>
+  translate x * -36
 }
 
-// Round pipe grip: an oval eye between the jaws, its rim cut into teeth.
-#declare Pipe_X = -25.2;
-#declare Pipe_L = 9.6;       // length of the opening
-#declare Pipe_H = 2.9;       // half width of the opening
+// Round pipe grip behind the flat grip: an oval eye between the jaws with a
+// chamfered, toothed rim.
+#declare Pipe_X = -26.6;
+#declare Pipe_L = 8.8;       // length of the opening
+#declare Pipe_H = 2.6;       // half width of the opening
 #declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
-#declare Pipe_Grip = union {
+#declare Pipe_Top = Head_Top(Pipe_X);
+#macro Pipe_Lens(Grow)
   intersection {
-    cylinder { <0, -1, 0>, <0, 30, 0>, Pipe_R translate z * -(Pipe_R - Pipe_H) }
-    cylinder { <0, -1, 0>, <0, 30, 0>, Pipe_R translate z *  (Pipe_R - Pipe_H) }
+    cone { <0, -1, 0>, Pipe_R, <0, Pipe_Top - 0.9, 0>, Pipe_R
+           translate z * -(Pipe_R - Pipe_H) }
+    cone { <0, -1, 0>, Pipe_R, <0, Pipe_Top - 0.9, 0>, Pipe_R
+           translate z *  (Pipe_R - Pipe_H) }
   }
-  // teeth: small V notches all round the rim
-  #local A = -asin(Pipe_L / 2 / Pipe_R) + 0.06;
+  intersection {
+    cone { <0, Pipe_Top - 0.9, 0>, Pipe_R, <0, Pipe_Top + 0.6, 0>, Pipe_R + Grow
+           translate z * -(Pipe_R - Pipe_H) }
+    cone { <0, Pipe_Top - 0.9, 0>, Pipe_R, <0, Pipe_Top + 0.6, 0>, Pipe_R + Grow
+           translate z *  (Pipe_R - Pipe_H) }
+  }
+#end
+#declare Pipe_Grip = union {
+  Pipe_Lens(1.3)
+  // teeth: round-bottomed notches all round the rim
+  #local A = -asin(Pipe_L / 2 / Pipe_R) + 0.07;
   #local A1 = -A;
   #while (A < A1)
     #for (Side, -1, 1, 2)
-      box { <-0.38, -1, -0.38>, <0.38, 30, 0.38> rotate y * 45
-            rotate y * Side * degrees(A)
-            translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))> }
+      cylinder { <0, -1, 0>, <0, 30, 0>, 0.36
+                 translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))> }
     #end
-    #local A = A + 1.05 / Pipe_R;
+    #local A = A + 1.0 / Pipe_R;
   #end
   translate x * Pipe_X
 }
-// Side cutters: each jaw is ground to a flat facet sloping down to its
+
+// Side cutters: each jaw is ground to a flat bevel sloping down to its
 // cutting edge; closed, the two edges meet along the middle, so from above
-// the facets make a narrow pointed diamond split by the edge line.
-#declare Cut_X  = -12.8;
-#declare Cut_L  = 8.0;       // half length of the facets on the top face
-#declare Cut_E  = 1.5;       // half length of the straight cutting edge
-#declare Cut_W  = 2.3;       // width of each facet on the top face
-#declare Cut_D  = 0.8;       // depth of the facets at the edge
+// the bevels make a narrow pointed diamond split by the edge line.
+#declare Cut_X  = -13.2;
+#declare Cut_L  = 6.6;       // half length of the bevels on the top face
+#declare Cut_E  = 1.6;       // half length of the straight cutting edge
+#declare Cut_W  = 2.6;       // width of each bevel on the top face
+#declare Cut_D  = 1.05;      // depth of the bevels at the edge
 #declare Cutter_Facets = intersection {
   plane { <0, -1,  Cut_D / Cut_W>, 0 }
   plane { <0, -1, -Cut_D / Cut_W>, 0 }
   plane { < Cut_D / (Cut_L - Cut_E), -1, 0>, 0 translate x *  Cut_E }
   plane { <-Cut_D / (Cut_L - Cut_E), -1, 0>, 0 translate x * -Cut_E }
-  translate <Cut_X, Top_Y - Cut_D, 0>
+  translate <Cut_X, Head_Top(Cut_X) - Cut_D, 0>
 }
 
-#declare Lap_R = 10.2;
+#declare Lap_R = 10.4;
 
-// The meeting line of the jaws, a fine slit from the nose to the joint.
-#declare Jaw_Slit = box { <Tip_X - 1, -1, -0.13>, <Cut_X + Cut_E, 30, 0.13> }
+// The meeting line of the jaws, a fine slit from the nose to the cutter;
+// a hair wider at the nose, where the jaws never quite close.
+#declare Jaw_Slit = union {
+  box { <Tip_X - 1, -1, -0.11>, <Cut_X + Cut_E, 30, 0.11> }
+  prism { linear_sweep linear_spline -1, 30, 5,
+          <Tip_X - 1, -0.28>, <Grip_X1, -0.11>, <Grip_X1, 0.11>, <Tip_X - 1, 0.28>,
+          <Tip_X - 1, -0.28> }
+}
 
 // Lap joint: one half lies over the other round the rivet, so its edge shows
 // on the top as an S: an arc round the front of the rivet into the far jaw,
-// and another behind it into the near handle.
+// and another behind it into the near handle. The edge is broken, so the
+// seam is a fine line in a shallow rounded groove; on the walls the two
+// halves show as a line half-way up.
 #declare Lap_Seam = union {
   intersection {
-    torus { Lap_R, 0.16 scale <1, 6, 1> }
-    box { <-20, -5, 0>, <3.5, 5, 20> }
+    torus { Lap_R, 0.14 scale <1, 7, 1> }
+    box { <-20, -5, 0>, <2.5, 5, 20> }
   }
   intersection {
-    torus { Lap_R, 0.16 scale <1, 6, 1> }
-    box { <-3.5, -5, -20>, <20, 5, 0> }
+    torus { Lap_R, 0.14 scale <1, 7, 1> }
+    box { <-2.5, -5, -20>, <20, 5, 0> }
   }
-  box { <Lap_R - 0.16, -5, -0.13>, <40, 5, 0.13> }
+  intersection {
+    torus { Lap_R, 0.5 scale <1, 0.9, 1> }
+    box { <-20, -5, 0>, <2.5, 5, 20> }
+  }
+  intersection {
+    torus { Lap_R, 0.5 scale <1, 0.9, 1> }
+    box { <-2.5, -5, -20>, <20, 5, 0> }
+  }
+  box { <Lap_R - 0.13, -5, -0.13>, <40, 5, 0.13> }
   translate y * Top_Y
 }
+#declare Wall_Seam = difference {
+  cylinder { <0, Mid_Y - 0.2, 0>, <0, Mid_Y + 0.2, 0>, 30 }
+  cylinder { <0, Mid_Y - 1, 0>, <0, Mid_Y + 1, 0>, 8.5 }
+  box { <-10, -1, -30>, <13, 20, 30> inverse }
+  scale <1.15, 1, 1>
+}
 
-// Rivet: a low dome of sensible size, peened slightly proud of the joint.
+// Rivet: a domed pin peened over, a little proud of the joint, with a
+// shallow ring where it was set.
 #declare Rivet = union {
-  cylinder { <0, Top_Y - 1, 0>, <0, Top_Y + 0.12, 0>, 4.1 }
+  cylinder { <0, Top_Y - 1, 0>, <0, Top_Y + 0.05, 0>, 4.1 }
   intersection {
-    sphere { 0, 1 scale <4.0, 0.35, 4.0> }
+    sphere { 0, 1 scale <4.0, 1.0, 4.0> }
     plane { -y, 0 }
-    translate y * (Top_Y + 0.1)
+    translate y * (Top_Y - 0.1)
   }
   texture { T_Rivet }
 }
+#declare Rivet_Ring = torus { 4.25, 0.22 translate y * Top_Y }
 
 #declare Head = union {
   difference {
     object { Head_Bar texture { T_Head } }
+    object { Nose_Bevel texture { T_Ground } }
     object { Grip_Chamfers texture { T_Ground } }
-    object { Grip_Teeth texture { T_Slit } }
+    object { Grip_Teeth texture { T_Teeth } }
     object { Pipe_Grip texture { T_Ground } }
     object { Cutter_Facets texture { T_Cutter } }
     object { Jaw_Slit texture { T_Slit } }
     object { Lap_Seam texture { T_Forged } }
+    object { Wall_Seam texture { T_Forged } }
+    object { Rivet_Ring texture { T_Forged } }
   }
   object { Rivet }
 }
-
 // One handle: the forged steel arm leaving the joint, then the moulded cover
 // with a finger guard at the front and a flared end. Side = +1 / -1.
 //
@@ -319,26 +440,34 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
   Cover_U(120.0), <120.0, Mid_Y, 12.8>,
   Cover_U(143.2), <143.2, Mid_Y, 14.4>
 }
-// <half thickness, half width>
-#declare Cover_Size = spline { natural_spline
-  Cover_U( 21.0), <3.8, 3.6>,
-  Cover_U( 25.0), <5.3, 5.0>,
-  Cover_U( 30.0), <6.4, 6.3>,     // finger guard
-  Cover_U( 37.0), <5.8, 6.0>,
-  Cover_U( 55.0), <5.3, 6.8>,
-  Cover_U( 80.0), <5.1, 6.5>,     // waist
-  Cover_U(105.0), <5.4, 6.9>,
-  Cover_U(122.0), <5.8, 7.6>,
-  Cover_U(129.0), <6.1, 8.4>,
-  Cover_U(134.8), <5.5, 7.5>,     // neck before the flared lip
-  Cover_U(139.4), <6.5, 9.0>,
-  Cover_U(141.5), <6.1, 8.6>,
-  Cover_U(142.6), <4.6, 6.6>,
-  Cover_U(143.0), <3.0, 4.4>,
-  Cover_U(143.2), <1.4, 2.0>
-}
+// <half thickness, half width>. Dipped covers are never quite alike: each
+// gets its own small differences of thickness and of the finger waves, and
+// its own dipping lump near the end. Fin: how far the finger waves shift.
+#macro Cover_Size(Ft, Fw, Fin, Lump)
+  spline { natural_spline
+    Cover_U( 21.0), <3.8, 3.6>,
+    Cover_U( 25.0), <5.3, 5.0>,
+    Cover_U( 30.0), <6.5 * Ft, 6.4 * Fw>,     // finger guard
+    Cover_U( 34.0), <6.2 * Ft, 6.2 * Fw>,
+    Cover_U( 39.0), <5.5 * Ft, 5.7 * Fw>,
+    Cover_U( 52.0 + Fin), <5.35 * Ft, 6.6 * Fw>,   // finger waves
+    Cover_U( 62.0 + Fin), <5.2 * Ft, 6.4 * Fw>,
+    Cover_U( 72.0 + Fin), <5.3 * Ft, 6.65 * Fw>,
+    Cover_U( 82.0 + Fin), <5.15 * Ft, 6.4 * Fw>,
+    Cover_U( 92.0 + Fin), <5.25 * Ft, 6.65 * Fw>,
+    Cover_U(105.0), <5.4 * Ft, 6.9 * Fw>,
+    Cover_U(122.0), <(5.8 + Lump) * Ft, (7.6 + Lump) * Fw>,
+    Cover_U(129.0), <6.1 * Ft, 8.4 * Fw>,
+    Cover_U(134.8), <5.5 * Ft, 7.5 * Fw>,     // neck before the flared lip
+    Cover_U(139.4), <6.5 * Ft, 9.0 * Fw>,
+    Cover_U(141.5), <6.1 * Ft, 8.6 * Fw>,
+    Cover_U(142.6), <4.6, 6.6>,
+    Cover_U(143.0), <3.0, 4.4>,
+    Cover_U(143.2), <1.4, 2.0>
+  }
+#end
 
-#macro Handle(Side)
+#macro Handle(Side, Ft, Fw, Fin, Lump, T_Cover)
   union {
     object {
       Rounded_Loft(
@@ -351,17 +480,17 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
       texture { T_Forged }
     }
     object {
-      Rounded_Loft(Cover_Path, Cover_Size, y, 3.4, 130, 48)
+      Rounded_Loft(Cover_Path, Cover_Size(Ft, Fw, Fin, Lump), y, 3.4, 150, 48)
       scale <1, 1, Side>
-      texture { T_Grip }
+      texture { T_Cover }
     }
   }
 #end
 
 #declare Pliers = union {
   object { Head }
-  Handle(1)
-  Handle(-1)
+  Handle( 1, 1.00, 1.00,  0.0, 0.00, T_Grip_A)
+  Handle(-1, 0.97, 1.02, -1.5, 0.25, T_Grip_B)
 }
 
 // Resting on the flared grips and the tip of the nose, centred on the
@@ -373,8 +502,8 @@ Photo_Dust(62, 260, -200, 200, -120, 330,
 }
 object { Pliers transform { Place } }
 
-// A little dust has settled on the tool as well.
+// A few grains have settled on the tool as well.
 union {
-  Photo_Surface_Dust(Pliers, 63, 40, -45, 145, -24, 24, rgb <0.55, 0.52, 0.50>, 0.8)
+  Photo_Surface_Dust(Pliers, 63, 14, -45, 145, -24, 24, rgb <0.55, 0.52, 0.50>, 0.8)
   transform { Place }
 }

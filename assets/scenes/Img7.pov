@@ -40,20 +40,38 @@ global_settings {
   scale <16, 2, 16>
   rotate z * 18
 }
-#declare T_Body = texture {
-  pigment {
-    bozo
-    pigment_map { [0.68 P_Body_Mottle] [0.74 P_Body_Scratched] }
-    scale 28
-    translate <11, 7, 0>
+#declare P_Body = pigment {
+  bozo
+  pigment_map { [0.68 P_Body_Mottle] [0.74 P_Body_Scratched] }
+  scale 28
+  translate <11, 7, 0>
+}
+// The texture is not the same all over: where the mould's grain is worn or
+// was shallow, and where hands have polished it, the sheen comes up.
+#declare T_Body_Skin = texture {
+  bozo
+  texture_map {
+    [0.48 pigment { P_Body }
+          normal  { granite 0.07 scale 0.45 }
+          finish  { ambient 0 diffuse 0.78 specular 0.14 roughness 0.05
+                    reflection { 0.0, 0.03 falloff 3 } }]
+    [0.60 pigment { P_Body }
+          normal  { granite 0.035 scale 0.45 }
+          finish  { ambient 0 diffuse 0.72 specular 0.32 roughness 0.022
+                    reflection { 0.01, 0.07 falloff 3 } }]
   }
-  normal  { granite 0.07 scale 0.45 }
-  finish  {
-    ambient 0
-    diffuse 0.78
-    specular 0.16
-    roughness 0.045
-    reflection { 0.0, 0.03 falloff 3 }
+  scale <45, 30, 30>
+  translate <-20, 13, 5>
+}
+// The two halves of the clamshell meet on the middle plane: a fine dark
+// line round the whole outline where the edges do not quite close.
+#declare T_Body = texture {
+  function { min(abs(z), 0.99) }
+  texture_map {
+    [0.00 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
+    [0.16 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
+    [0.30 T_Body_Skin]
+    [1.00 T_Body_Skin]
   }
 }
 #declare T_Rubber = texture {
@@ -97,10 +115,17 @@ global_settings {
   pigment { color rgb 0.25 }
   finish  { F_Dark_Steel }
 }
+// Extruded rubber: faint lines along its length from the die, a soft sheen.
 #declare T_Cable = texture {
   pigment { color srgb 0.05 }
-  normal  { granite 0.08 scale 0.8 }
-  finish  { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }
+  normal  {
+    average
+    normal_map {
+      [1 granite 0.06 scale 0.8]
+      [1 bumps 0.05 scale <30, 0.3, 0.3>]
+    }
+  }
+  finish  { ambient 0 diffuse 0.7 specular 0.3 roughness 0.025 reflection { 0, 0.05 falloff 3 } }
 }
 
 // ---- the drill in its own frame --------------------------------------------
@@ -138,16 +163,34 @@ global_settings {
 
 // Motor cooling: rows of long slots at the back of each side and short
 // exhaust slots across the front of the motor, cut only into the skin.
+// Each slot has round ends and a broken edge, as a moulding comes out of
+// the tool: a 45 degree chamfer round its mouth. Built along x, centred on
+// <Cx, Cy>, turned Rot degrees in its plane; Zs is where the skin lies.
+// Only the side that faces up (local -Z) is cut: the other lies on the
+// table, and every cut costs time on every ray that meets the shell.
+#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0, Zs)
+  #local C = Hy + 0.7;
+  #for (S, -1, -1)
+    union {
+      box { <-(Hx - Hy), -Hy, Z0>, <Hx - Hy, Hy, Zs + 5> }
+      cylinder { <-(Hx - Hy), 0, Z0>, <-(Hx - Hy), 0, Zs + 5>, Hy }
+      cylinder { < Hx - Hy,  0, Z0>, < Hx - Hy,  0, Zs + 5>, Hy }
+      box { <-(Hx - Hy), -C / sqrt(2), -C / sqrt(2)>, <Hx - Hy, C / sqrt(2), C / sqrt(2)>
+            rotate x * 45 translate z * Zs }
+      rotate z * Rot
+      translate <Cx, Cy, 0>
+      scale <1, 1, S>
+    }
+  #end
+#end
 #declare Vents = union {
   #for (I, 0, 5)
     #local Y0 = -15 + I * 6;
-    box { <-112, Y0 - 1.5, 27>, <-84, Y0 + 1.5, 40> }
-    box { <-112, Y0 - 1.5, -40>, <-84, Y0 + 1.5, -27> }
+    Vent_Slot(-98, Y0, 14, 1.5, 0, 27, 31.6)
   #end
   #for (I, 0, 4)
     #local X0 = 2 + I * 4.2;
-    box { <X0 - 1.2, -18, 26.5>, <X0 + 1.2, 18, 40> }
-    box { <X0 - 1.2, -18, -40>, <X0 + 1.2, 18, -26.5> }
+    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5, 30.3)
   #end
 }
 
@@ -208,20 +251,40 @@ global_settings {
   object { Rounded_Disc(4.4, 4, 1.6) rotate x * 90 translate <-77, -62, 16.8> }
 }
 
-// Clamshell screws on the side that faces the camera (local -Z) and their
-// mirror images: small dark wells with a screw head at the bottom.
+// Clamshell screws on the side that faces the camera (local -Z): small dark
+// wells with a screw head at the bottom.
 #declare Screw_Spots = array[6] {
   <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-90, -118>
 }
 #macro Screw_Depth(P) (P.x > 16 ? 24.5 : (P.y < -60 ? 17 : 31)) #end
+// Each was driven home by hand: the crosses stand at any angle, one sits a
+// little proud, and one has its recess chewed by a slipping bit.
 #declare Screw_Heads = union {
+  #local Sd = seed(717);
   #for (I, 0, 5)
     #local P = Screw_Spots[I];
-    #for (S, -1, 1, 2)
+    #local Turn = 360 * rand(Sd);
+    #local Proud = (I = 3 ? 0.5 : 0.1 * rand(Sd));
+    #for (S, -1, -1)
       difference {
-        cylinder { <P.x, P.y, S * (Screw_Depth(P) - 2.2)>, <P.x, P.y, S * (Screw_Depth(P) - 1.0)>, 2.6 }
-        box { <-2, -0.35, -1>, <2, 0.35, 1> translate <P.x, P.y, S * (Screw_Depth(P) - 1.0)> }
-        box { <-0.35, -2, -1>, <0.35, 2, 1> translate <P.x, P.y, S * (Screw_Depth(P) - 1.0)> }
+        // a pan head: low dome toward the outside (+z here)
+        union {
+          cylinder { <0, 0, -2.0>, <0, 0, -1.2>, 2.6 }
+          intersection {
+            sphere { 0, 1 scale <2.6, 2.6, 0.45> }
+            plane { -z, 0 }
+            translate z * -1.2
+          }
+        }
+        box { <-1.9, -0.33, -1.5>, <1.9, 0.33, 2> }
+        box { <-0.33, -1.9, -1.5>, <0.33, 1.9, 2> }
+        #if (I = 1)
+          cylinder { <0, 0, -1.6>, <0, 0, 2>, 0.8 }
+        #end
+        rotate z * Turn
+        translate z * Proud
+        scale <1, 1, S>
+        translate <P.x, P.y, S * (Screw_Depth(P) - 0.2)>
       }
     #end
   #end
@@ -267,8 +330,13 @@ global_settings {
     rotate z * -90
     texture {
       pigment { color srgb 0.05 }
-      normal { radial 0.8 frequency 40 triangle_wave }
-      finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.04 }
+      // diamond knurl for the fingers, a little worn on the crests
+      normal {
+        function {
+          abs(sin(52 * atan2(z, x) + 2.5 * y)) * abs(sin(52 * atan2(z, x) - 2.5 * y))
+        } 0.7
+      }
+      finish { ambient 0 diffuse 0.7 specular 0.25 roughness 0.035 }
     }
   }
   // front sleeve
@@ -351,7 +419,6 @@ global_settings {
       #local P = Screw_Spots[I];
       #if (P.x > X0 & P.x < X1 & P.y > Y0 & P.y < Y1)
         cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2>, 3.4 }
-        cylinder { <P.x, P.y,  50>, <P.x, P.y,  Screw_Depth(P) - 1.2>, 3.4 }
       #end
     #end
     texture { T_Slot }
@@ -430,7 +497,7 @@ sky_sphere { Photo_Room }
 // Large softbox over the set, a little to the upper left, for a soft shadow
 // that falls down and to the right of the drill; near enough that the paper
 // greys gently toward the corners.
-Photo_Softbox(<-240, 620, 240>, <-20, 0, -40>, 500, 500, 0.98, 5)
+Photo_Softbox(<-230, 520, 190>, <-20, 0, -40>, 380, 380, 0.98, 5)
 // Strip light from the right for a highlight along the rounded body.
 Photo_Softbox(<480, 300, -120>, <0, 0, -40>, 120, 500, 0.26, 3)
 // White card low on the left and in front: lifts the drill's shadow side.
@@ -438,8 +505,12 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 
 // Seamless white paper, with dust and lint in the light.
 Photo_Paper(rgb 0.96, 71)
-Photo_Dust(72, 320, -420, 380, -360, 260, rgb 0.55, rgb 0.25, 1.8)
+// Only a little dust: a loose drift by the grip's foot, a few grains and a
+// fibre or two elsewhere, of all sizes.
+Photo_Dust(72, 8, 60, 150, -170, -120, rgb 0.55, rgb 0.25, 1.5)
+Photo_Dust(74, 5, -380, -300, 120, 220, rgb 0.6, rgb 0.3, 1.2)
+Photo_Dust(75, 7, -420, 380, -360, 260, rgb 0.55, rgb 0.25, 2.4)
 
 // Dust has settled on the drill too, most visibly on the dark parts.
-Photo_Surface_Dust(object { Drill transform { Lay_Down } }, 73, 120,
+Photo_Surface_Dust(object { Drill transform { Lay_Down } }, 73, 25,
                    -260, 200, -220, 170, rgb 0.62, 1.6)

@@ -56,9 +56,9 @@ plane {
       average
       pigment_map {
         [1 bozo turbulence 0.5 octaves 4 scale 16 translate <40, 0, 11>
-           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.91] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.06] }]
+           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.88] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.08] }]
         [1 bozo turbulence 0.7 octaves 5 scale 5 translate <-7, 0, 23>
-           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.96] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.03] }]
+           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.95] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.04] }]
       }
     }
     normal {

@@ -45,9 +45,32 @@ Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 
 // ---------------------------------------------------------------- board
-// Light grey seamless paper: a faint tooth, a cloudiness where it took the
-// light differently, and a little grit and lint in two places.
-Photo_Paper(<0.40, 0.40, 0.41>, 0.045, 0.045, 5)
+// Light grey seamless paper off the roll: broad, gentle clouds where it
+// took the dye and the light differently, a long soft swell left by the
+// roll, a tooth too fine to see at this distance, and a little grit and
+// lint in two places.
+plane {
+  y, 0
+  texture {
+    pigment {
+      average
+      pigment_map {
+        [1 bozo turbulence 0.5 octaves 4 scale 16 translate <40, 0, 11>
+           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.88] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.08] }]
+        [1 bozo turbulence 0.7 octaves 5 scale 5 translate <-7, 0, 23>
+           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.95] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.04] }]
+      }
+    }
+    normal {
+      average
+      normal_map {
+        [1 granite 0.02 scale 0.05]
+        [1 wrinkles 0.08 scale <14, 1, 7> rotate y * 12]
+      }
+    }
+    finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
+  }
+}
 Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 
 // ---------------------------------------------------------------- geometry
@@ -228,33 +251,34 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
   }
 }
 
-#declare Plated_Steel = texture {
-  pigment {
-    granite
-    scale 0.2
-    color_map { [0 rgb <0.46, 0.46, 0.45>] [1 rgb <0.38, 0.37, 0.35>] }
-  }
-  normal { bumps 0.06 scale 0.12 }
-  finish {
-    ambient 0
-    diffuse 0.3
-    brilliance 2
-    specular 0.3
-    roughness 0.01
-    metallic 0.8
-    reflection { 0.25, 0.55 metallic 0.8 }
-  }
-}
-
 // Blade clamp: a jaw plate pressed against the frame's end by a wing
 // screw. The wings are pressed from sheet and never sit at the same
 // angle twice; the plate and the screw are zinc-plated and dulled.
-#declare Wing = union {
-  // one wing: a rounded paddle leaning up a little from the boss
-  intersection {
-    cylinder { <0, -0.05, 0>, <0, 0.05, 0>, 0.45 scale <1, 1, 0.72> translate x * 0.58 }
-    box { <0.16, -0.1, -0.6>, <1.2, 0.1, 0.6> }
+// Zinc plate gone grey with handling: it scatters more than it mirrors,
+// so a wing shows the soft box as a soft, pale sheen across its face and
+// not as a mirror of whatever lies beside it.
+#declare Zinc = texture {
+  pigment {
+    granite
+    scale 0.25
+    color_map { [0 rgb <0.36, 0.36, 0.35>] [1 rgb <0.27, 0.27, 0.26>] }
   }
+  normal { bumps 0.15 scale 0.05 }
+  finish {
+    ambient 0
+    diffuse 0.5
+    brilliance 1.8
+    specular 0.25
+    roughness 0.03
+    metallic 0.7
+    reflection { 0.06, 0.18 metallic 0.7 }
+  }
+}
+// one wing: a pressed paddle, thick enough to stand solid, its rim
+// rounded over, leaning up a little from the boss
+#declare Wing = union {
+  sphere { 0, 1 scale <0.40, 0.075, 0.29> translate x * 0.55 }
+  cylinder { <0.10, 0, 0>, <0.40, 0, 0>, 0.07 scale <1, 1, 1.6> }
   rotate z * 22
 }
 #macro Clamp(C, Turn, Tilt)
@@ -271,7 +295,7 @@ union {
     scale <0.50, 0.07, 0.55>
     rotate y * (Turn * 0.08 - 2)
     translate y * 0.31
-    texture { Plated_Steel }
+    texture { Zinc }
   }
   union {
     // the screw's thread standing above the boss
@@ -282,7 +306,7 @@ union {
     object { Wing translate y * 0.56 }
     object { Wing rotate y * 180 translate y * 0.56 }
     rotate x * Tilt
-    texture { Plated_Steel }
+    texture { Zinc }
     rotate y * Turn
   }
   translate C
@@ -291,16 +315,67 @@ union {
 
 // The blade: a thin strip of hardened steel, dark grey, stretched flat
 // between the clamps with its fine teeth along the edge nearer the camera.
-// Real proportions: two millimetres wide, teeth at a little under two
-// millimetres, a third of the width deep.
+// Real proportions: two millimetres wide, teeth at about a millimetre, a
+// good third of the width deep.
 #declare Blade_Len = Leg_R - Leg_L;
-#declare Blade_W = 0.20;        // including the teeth
-#declare Tooth_P = 0.085;
-#declare Tooth_D = 0.035;
+#declare Blade_W = 0.21;        // including the teeth
+#declare Tooth_P = 0.11;
+#declare Tooth_D = 0.06;
+#declare Tooth_X0 = Blade_Len - 0.8;   // where the teeth start, from the right
 #declare Teeth_N = floor((Blade_Len - 1.6) / Tooth_P);
 // the teeth are cut by a machine, but set and worn by hand: each a little
 // off the pitch, some blunted
 #declare Tooth_R = seed(41);
+// The strip is never quite flat: stretched in the frame it twists and
+// ripples a little, so it catches the soft box in some places along its
+// length and goes dark in others; it is blued in patches from the heat of
+// cutting.
+#declare Blade_Body = texture {
+  pigment {
+    bozo
+    scale <1.6, 10, 10>
+    color_map {
+      [0.0 rgb <0.20, 0.21, 0.23>]
+      [0.5 rgb <0.30, 0.31, 0.32>]
+      [1.0 rgb <0.42, 0.42, 0.41>]
+    }
+  }
+  normal { bumps 0.25 scale <3.5, 10, 10> }
+  finish {
+    ambient 0
+    diffuse 0.35
+    brilliance 1.5
+    specular 0.35
+    roughness 0.04
+    metallic 0.7
+    reflection { 0.08, 0.20 metallic 0.8 }
+  }
+}
+// Each tooth is set a little to one side or the other and ground to its
+// own facet: some flash, some stay dark, so the edge reads as a fine
+// broken line and not as a grey rule.
+#declare Blade_Teeth = texture {
+  pigment {
+    cells
+    scale <Tooth_P, 10, 10>
+    translate x * Tooth_X0
+    color_map {
+      [0.0 rgb <0.10, 0.10, 0.11>]
+      [0.7 rgb <0.22, 0.22, 0.23>]
+      [1.0 rgb <0.45, 0.45, 0.44>]
+    }
+  }
+  normal { gradient x 0.5 scale Tooth_P translate x * Tooth_X0 }
+  finish {
+    ambient 0
+    diffuse 0.5
+    brilliance 1.5
+    specular 0.4
+    roughness 0.01
+    metallic 0.7
+    reflection { 0.10, 0.30 metallic 0.8 }
+  }
+}
 #declare Blade = prism {
   linear_sweep
   linear_spline
@@ -309,73 +384,81 @@ union {
   <0, Blade_W / 2>,
   <Blade_Len, Blade_W / 2>,
   <Blade_Len, -Blade_W / 2>,
-  <Blade_Len - 0.8, -Blade_W / 2>,
+  <Tooth_X0, -Blade_W / 2>,
   #for (I, 1, Teeth_N)
     #local Jit = (rand(Tooth_R) - 0.5) * 0.18 * Tooth_P;
-    <Blade_Len - 0.8 - (I - 1) * Tooth_P - 0.7 * Tooth_P + Jit,
+    <Tooth_X0 - (I - 1) * Tooth_P - 0.7 * Tooth_P + Jit,
      -Blade_W / 2 + Tooth_D * (0.75 + 0.3 * rand(Tooth_R))>,
-    <Blade_Len - 0.8 - I * Tooth_P, -Blade_W / 2>,
+    <Tooth_X0 - I * Tooth_P, -Blade_W / 2>,
   #end
   <0, -Blade_W / 2>,
   <0, Blade_W / 2>
   texture {
-    pigment { rgb <0.30, 0.31, 0.32> }
-    normal { bumps 0.2 scale <0.4, 0.01, 0.01> }
-    finish {
-      ambient 0
-      diffuse 0.35
-      brilliance 1.5
-      specular 0.4
-      roughness 0.01
-      metallic 0.7
-      reflection { 0.30, 0.55 metallic 0.8 }
+    gradient z
+    texture_map {
+      [0.00 Blade_Teeth]
+      [0.40 Blade_Teeth]
+      [0.48 Blade_Body]
+      [1.00 Blade_Body]
     }
+    scale Blade_W
+    translate -z * Blade_W / 2
   }
   translate <Leg_L, 0, Clamp_Z>
 }
 
-// Turned handle of beech stained brown and lacquered; the lacquer is worn
-// dull where the hand holds it. A nickel-plated ferrule.
+// Turned handle of beech stained brown and lacquered. The growth rings
+// lie almost along the handle, so turning cuts them into long, narrow
+// lines that wander and pinch together where the profile swells; beech
+// adds its short flecks of ray across them. The lacquer over it is smooth:
+// it shows the soft box as one broad, soft sheen.
 #declare Handle_Len = 10.5;
 #declare Grain_F = function(x, y, z) {
-  sqrt(x * x + z * z) * 5.0
-  + 2.4 * (f_noise3d(x * 0.3, y * 0.06, z * 0.3) - 0.5)
-  + 1.1 * (f_noise3d(x * 0.9, y * 0.25, z * 0.9) - 0.5)
-  + 0.4 * sin(sqrt(x * x + z * z) * 3.7)
-  + 0.1 * f_noise3d(x * 5, y * 0.4, z * 5)
+  sqrt(x * x + z * z) * 8.0
+  + 3.0 * (f_noise3d(x * 0.25, y * 0.09, z * 0.25) - 0.5)
+  + 1.6 * (f_noise3d(x * 0.8, y * 0.35, z * 0.8) - 0.5)
+  + 0.5 * (f_noise3d(x * 2.5, y * 1.1, z * 2.5) - 0.5)
 }
 #declare Handle_Wood = texture {
   pigment {
     function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
-    rotate z * 6
-    rotate x * 9
-    translate <4.8, 0, 2.4>
+    turbulence <0.02, 0.15, 0.02>
+    rotate z * 4
+    rotate x * 6
+    translate <5.8, 0, 2.9>
     color_map {
-      [0.00 rgb <0.23, 0.090, 0.033>]
-      [0.60 rgb <0.21, 0.080, 0.029>]
-      [0.85 rgb <0.16, 0.058, 0.021>]
-      [0.94 rgb <0.12, 0.042, 0.015>]
-      [1.00 rgb <0.23, 0.090, 0.033>]
+      [0.00 rgb <0.24, 0.094, 0.034>]
+      [0.55 rgb <0.22, 0.084, 0.030>]
+      [0.80 rgb <0.16, 0.058, 0.021>]
+      [0.92 rgb <0.13, 0.046, 0.016>]
+      [1.00 rgb <0.24, 0.094, 0.034>]
     }
   }
-  normal {
-    average
-    normal_map {
-      [2 bumps 0.05 scale <0.04, 0.8, 0.04>]
-      [1 dents 0.3 scale 0.3]
-    }
-  }
-  finish { ambient 0 diffuse 0.75 specular 0.30 roughness 0.012 reflection { 0.01, 0.06 } }
+  finish { ambient 0 diffuse 0.75 specular 0.22 roughness 0.09 reflection { 0.003, 0.02 } }
 }
-// fibres along the length, lighter and darker, under the stain
-#declare Handle_Fibres = texture {
+// the stain sits darker in some stretches and lighter in others
+#declare Handle_Stain = texture {
   pigment {
     bozo
-    scale <0.02, 1.4, 0.02>
+    scale <0.9, 2.5, 0.9>
     color_map {
-      [0.0 rgbt <0.09, 0.035, 0.012, 0.6>]
-      [0.5 rgbt <0.09, 0.035, 0.012, 1>]
-      [1.0 rgbt <0.34, 0.16, 0.07, 0.8>]
+      [0.0 rgbt <0.10, 0.04, 0.014, 0.85>]
+      [0.5 rgbt <0.10, 0.04, 0.014, 1>]
+      [1.0 rgbt <0.32, 0.15, 0.06, 0.88>]
+    }
+  }
+  finish { ambient 0 diffuse 0.75 }
+}
+// beech's rays: short, fine, slightly darker flecks across the grain
+#declare Handle_Rays = texture {
+  pigment {
+    granite
+    scale <0.05, 0.14, 0.05>
+    color_map {
+      [0.00 rgbt <0.12, 0.045, 0.016, 1>]
+      [0.72 rgbt <0.12, 0.045, 0.016, 1>]
+      [0.80 rgbt <0.12, 0.045, 0.016, 0.55>]
+      [1.00 rgbt <0.12, 0.045, 0.016, 0.4>]
     }
   }
   finish { ambient 0 diffuse 0.75 }
@@ -383,11 +466,11 @@ union {
 #declare Handle_Pores = texture {
   pigment {
     granite
-    scale <0.08, 0.9, 0.08>
+    scale <0.06, 0.9, 0.06>
     color_map {
       [0.00 rgbt <0.05, 0.02, 0.01, 1>]
-      [0.65 rgbt <0.05, 0.02, 0.01, 1>]
-      [1.00 rgbt <0.05, 0.02, 0.01, 0.3>]
+      [0.70 rgbt <0.05, 0.02, 0.01, 1>]
+      [1.00 rgbt <0.05, 0.02, 0.01, 0.5>]
     }
   }
   finish { ambient 0 diffuse 0.75 }
@@ -409,29 +492,28 @@ union {
   <0.00, Handle_Len>,
   <0.00, 10.25>
   texture { Handle_Wood }
+  texture { Handle_Stain }
+  texture { Handle_Rays }
   texture { Handle_Pores }
-  texture { Handle_Fibres }
 }
 // The ferrule is nickel-plated and still bright: a mirror bent round, it
 // shows the soft box as a band along its top, the paper along its bottom
-// and the dark room between, blurred by fine scratches round it.
+// and the dark room between. Polished round and round, its bands run
+// clean along it; only a dull haze of handling softens them.
 #declare Ferrule_Nickel = texture {
-  pigment { rgb <0.62, 0.61, 0.58> }
-  normal {
-    average
-    normal_map {
-      [2 bumps 0.025 scale <0.4, 0.01, 0.4>]
-      [1 dents 0.08 scale 0.5]
-    }
+  pigment {
+    bozo
+    scale <0.6, 2, 0.6>
+    color_map { [0 rgb <0.60, 0.59, 0.56>] [1 rgb <0.52, 0.51, 0.48>] }
   }
   finish {
     ambient 0
-    diffuse 0.08
+    diffuse 0.22
     brilliance 2
-    specular 0.3
-    roughness 0.01
+    specular 0.25
+    roughness 0.02
     metallic 0.9
-    reflection { 0.6, 0.8 metallic 0.9 }
+    reflection { 0.5, 0.7 metallic 0.9 }
     conserve_energy
   }
 }
@@ -439,8 +521,9 @@ union {
   cylinder { <0, -1.2, 0>, <0, 0.2, 0>, 0.98 }
   torus { 0.96, 0.05 translate y * -1.2 }
   torus { 0.96, 0.05 translate y * 0.2 }
+  // the bead rolled into it that holds it on the wood
+  torus { 0.975, 0.025 translate y * -0.85 }
   texture { Ferrule_Nickel }
-  texture { Frame_Rust scale 0.6 }
 }
 #declare Handle = union {
   object { Handle_Shape }

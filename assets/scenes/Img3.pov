@@ -47,8 +47,106 @@ Photo_Reflector(<-14, 70, 36>, <0, 0, -4>, 34, 14, 2.5)
 light_source { <20, 60, -80> color rgb 0.06 shadowless }
 
 // ---------------------------------------------------------------- table
-object {
-  Photo_Board(<0.50, 0.31, 0.15>, <0.43, 0.25, 0.11>, <0.24, 0.12, 0.045>, 0.5, <3, 0, 1.7>)
+// A table top of plain-sawn planks, grain along x. Each plank was cut
+// beside the heart of a tapering log, so its growth rings cross the face
+// as long arches and straight lines of uneven spacing: each ring is light
+// earlywood ending in a thin dark line of latewood. Light, Mid, Dark: the
+// earlywood, transition and latewood colours; Ring: the mean ring width;
+// Pith: how far to the side of the face the heart lay (z) and how deep
+// under it (y); Taper: how fast the log narrows along x; Seed: which log.
+#macro Plank_Texture(Light, Mid, Dark, Ring, Pith, Taper, Seed)
+#local Pith_Z = Pith.u;
+#local Pith_Y = Pith.v;
+#local F_R = function(x, z) {
+  sqrt(
+    pow(z - Pith_Z
+        + 1.4 * (f_noise3d(x * 0.04, Seed, z * 0.08) - 0.5)
+        + 0.25 * (f_noise3d(x * 0.25, Seed + 3, z * 0.5) - 0.5), 2)
+    + pow(Pith_Y + Taper * x, 2))
+}
+#local F_I = function(x, z) {
+  ( F_R(x, z) + 2.2 * Ring * (f_noise3d(Seed * 1.7, 0.3, F_R(x, z) / (4 * Ring)) - 0.5) ) / Ring
+  + 0.04 * f_noise3d(x * 2, Seed + 7, z * 12)
+}
+#local F_Phase = function(x, y, z) { F_I(x, z) - floor(F_I(x, z)) }
+#local Top = finish { ambient 0 diffuse 0.8 }
+texture {
+  pigment {
+    function { F_Phase(x, y, z) }
+    color_map {
+      [0.00 rgb Light * 1.04]
+      [0.55 rgb Light * 0.98]
+      [0.82 rgb Mid]
+      [0.90 rgb Dark]
+      [0.95 rgb Dark * 0.9]
+      [1.00 rgb (Light + Mid) / 2]
+    }
+  }
+  normal {
+    average
+    normal_map {
+      [1 granite 0.05 scale <4, 0.05, 0.04>]
+      [1 bumps 0.02 scale 2]
+    }
+  }
+  finish { ambient 0 diffuse 0.8 specular 0.06 roughness 0.03 reflection { 0.0, 0.06 fresnel on } conserve_energy }
+}
+// good and poor years: whole rings a little lighter or darker
+texture {
+  pigment {
+    function { f_noise3d(floor(F_I(x, z)) * 0.57, Seed, 0.2) }
+    color_map {
+      [0.25 rgbt <Light.x * 1.10, Light.y * 1.15, Light.z * 1.2, 0.55>]
+      [0.50 rgbt <Light.x, Light.y, Light.z, 1>]
+      [0.75 rgbt <Dark.x, Dark.y, Dark.z, 0.7>]
+    }
+  }
+  finish { Top }
+}
+// fibres and open pores along the grain
+texture {
+  pigment {
+    granite
+    scale <3, 0.05, 0.03>
+    translate Seed * 5
+    color_map {
+      [0.0 rgbt <Dark.x * 0.6, Dark.y * 0.6, Dark.z * 0.6, 1>]
+      [0.65 rgbt <Dark.x * 0.6, Dark.y * 0.6, Dark.z * 0.6, 1>]
+      [1.0 rgbt <Dark.x * 0.6, Dark.y * 0.6, Dark.z * 0.6, 0.5>]
+    }
+  }
+  finish { Top }
+}
+// the colour drifts along the plank, as sap and heartwood do
+texture {
+  pigment {
+    bozo
+    scale <16, 1, 4>
+    translate Seed * 11
+    color_map {
+      [0.0 rgbt <Dark.x, Dark.y, Dark.z, 0.85>]
+      [0.5 rgbt <Dark.x, Dark.y, Dark.z, 1>]
+      [1.0 rgbt <Light.x * 1.1, Light.y * 1.2, Light.z * 1.3, 0.88>]
+    }
+  }
+  finish { Top }
+}
+#end
+
+// Two planks meet in a fine joint across the far left corner; the far one
+// is a shade paler and closer grown, from another log.
+#declare Joint_Z = 6.3;
+union {
+  box {
+    <-40, -2, -30>, <40, 0, Joint_Z - 0.035>
+    Plank_Texture(<0.54, 0.32, 0.14>, <0.44, 0.24, 0.095>, <0.25, 0.12, 0.04>, 0.36, <-3.0, 7.0>, 0.07, 2)
+  }
+  box {
+    <-40, -2, Joint_Z + 0.035>, <40, 0, 40>
+    Plank_Texture(<0.53, 0.34, 0.17>, <0.43, 0.26, 0.11>, <0.24, 0.13, 0.05>, 0.24, <9.5, 2.5>, -0.06, 5)
+  }
+  // the dark bottom of the joint
+  plane { y, -0.4 texture { pigment { rgb 0.02 } finish { ambient 0 diffuse 0.5 } } }
   rotate y * -17
 }
 Photo_Dust(31, 30, 4, -9, 9, -7, 8, <0.06, 0.04, 0.03>, <0.80, 0.78, 0.74>)
@@ -185,12 +283,12 @@ union {
 #declare Seal_W = 0.40;
 
 // The label: a white card printed with a red band carrying a round mark,
-// a drawn blade, lines of small print and a bar code. The print is too
+// a picture of the saw, lines of small print and a bar code. The print is too
 // small to read at this size, as in any small photograph of a packet, and
 // nothing on the label is a word.
 #declare Label_L = 4.0;
 #declare Label_W = 2.8;
-#declare Ink = texture { pigment { rgb 0.03 } finish { ambient 0 diffuse 0.8 } }
+#declare Ink = texture { pigment { rgb 0.015 } finish { ambient 0 diffuse 0.8 } }
 #declare Grey_Ink = texture { pigment { rgb 0.10 } finish { ambient 0 diffuse 0.8 } }
 #declare Band_Ink = texture { pigment { rgb <0.55, 0.025, 0.02> } finish { ambient 0 diffuse 0.8 } }
 #declare Card = texture {
@@ -204,8 +302,6 @@ union {
 }
 #declare Band_Z0 = Label_W - 0.85;
 #declare Band_Z1 = Label_W - 0.18;
-#declare Pict_N = 12;
-#declare Pict_P = 0.24;
 // small print: strings of letters picked at random, 1.3 mm high; at this
 // picture's size a line of them is a grey, ragged stroke
 #declare Glyphs = "abcdefghijklmnoprstuvwy";
@@ -235,35 +331,56 @@ union {
   // a line of white print in the band, as small as the rest
   #declare RS = seed(41);
   Print_Line(0.85, (Band_Z0 + Band_Z1) / 2 - 0.06, 22, 0.16, RS, Card)
-  // the drawn blade, teeth down
-  prism {
-    linear_sweep
-    linear_spline
-    0.012, 0.014,
-    2 * Pict_N + 5,
-    <0.30, 1.75>,
-    <3.70, 1.75>,
-    <3.70, 1.45>,
-    #for (I, 0, Pict_N - 1)
-      <3.70 - 0.25 - I * Pict_P, 1.45>,
-      <3.70 - 0.25 - I * Pict_P - 0.7 * Pict_P, 1.30>,
-    #end
-    <0.30, 1.45>,
-    <0.30, 1.75>
+  // the picture of the tool: a fretsaw seen from the side, its frame an
+  // upturned U, the blade across its open foot and the handle to the left,
+  // printed solid black as such pictures are
+  union {
+    // the frame, a flattened round bar with rounded bends
+    sphere_sweep {
+      linear_spline 8,
+      <0.98, 0, 0.50>, 0.06,
+      <0.98, 0, 0.62>, 0.09,
+      <0.98, 0, 1.45>, 0.10,
+      <1.10, 0, 1.70>, 0.10,
+      <1.35, 0, 1.78>, 0.10,
+      <1.98, 0, 1.78>, 0.10,
+      <2.23, 0, 1.70>, 0.10,
+      <2.35, 0, 1.45>, 0.10
+    }
+    sphere_sweep {
+      linear_spline 2,
+      <2.35, 0, 1.45>, 0.10,
+      <2.35, 0, 0.55>, 0.08
+    }
+    // the blade and the two clamps that hold it
+    box { <0.98, -1, 0.42>, <2.35, 1, 0.58> }
+    box { <0.86, -1, 0.40>, <1.08, 1, 0.64> }
+    box { <2.25, -1, 0.40>, <2.47, 1, 0.64> }
+    // the handle: a turned grip with a ferrule at the frame
+    sphere_sweep {
+      cubic_spline 6,
+      <0.98, 0, 0.52>, 0.08,
+      <0.86, 0, 0.52>, 0.10,
+      <0.70, 0, 0.52>, 0.14,
+      <0.46, 0, 0.52>, 0.17,
+      <0.28, 0, 0.52>, 0.14,
+      <0.17, 0, 0.52>, 0.10
+    }
+    scale <1, 0.001, 1>
+    translate y * 0.0135
     texture { Ink }
   }
-  // small print
-  Print_Line(0.30, 1.02, 34, 0.13, RS, Grey_Ink)
-  Print_Line(0.30, 0.80, 31, 0.13, RS, Grey_Ink)
-  Print_Line(0.30, 0.58, 20, 0.13, RS, Grey_Ink)
-  Print_Line(0.30, 0.36, 18, 0.13, RS, Grey_Ink)
-  Print_Line(0.30, 0.14, 22, 0.13, RS, Grey_Ink)
+  // small print beside and under the picture
+  Print_Line(2.85, 1.52, 9, 0.13, RS, Grey_Ink)
+  Print_Line(2.85, 1.30, 8, 0.13, RS, Grey_Ink)
+  Print_Line(2.85, 1.08, 9, 0.13, RS, Grey_Ink)
+  Print_Line(0.30, 0.14, 18, 0.13, RS, Grey_Ink)
   // bar code
   #declare RB = seed(5);
-  #declare X = 2.65;
+  #declare X = 2.90;
   #while (X < 3.75)
     #declare Wd = (rand(RB) < 0.5 ? 0.025 : 0.06);
-    box { <X, 0.012, 0.12>, <X + Wd, 0.014, 0.70> texture { Ink } }
+    box { <X, 0.012, 0.14>, <X + Wd, 0.014, 0.80> texture { Ink } }
     #declare X = X + Wd + (rand(RB) < 0.6 ? 0.03 : 0.07);
   #end
 }

@@ -39,6 +39,17 @@ Photo_Softbox(<-240, 260, 150>, <0, 0, 0>, 110, 110, 0.80, 5)
 // Bounce card on the right and in front: fills the shadow side of the grips
 // and the near wall of the head.
 Photo_Bounce_Card(<230, 90, -200>, <0, 10, 0>, 300, 180, 0.10)
+// A low white strip behind the set, just above the paper: the far rounded
+// edges of the head and of the grips mirror it as a thin bright rim.
+// It only shows in the steel: it adds nothing to the light on the set.
+box {
+  <-260, 30, 300>, <220, 60, 302>
+  pigment { rgb 1 }
+  finish { ambient 0 diffuse 0 emission 1.6 }
+  no_shadow
+  no_image
+  no_radiosity
+}
 // Black flags under the overhead box leave only a strip of it for the
 // polished faces to mirror: a bright band along the head with dark steel
 // either side, as on a product shot, instead of an even grey.
@@ -167,17 +178,18 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 }
 // The cutter bevels are ground finer than the rest, lined across the edge.
 #declare T_Cutter = texture {
-  pigment { color rgb <0.74, 0.75, 0.77> }
+  pigment { color rgb <0.58, 0.59, 0.61> }
   normal  { bumps 0.06 scale <0.3, 1, 4> }
   finish  {
-    ambient 0 diffuse 0.4 brilliance 1.8 specular 0.6 roughness 0.015 metallic 0.7
-    reflection { 0.30, 0.45 metallic }
+    ambient 0 diffuse 0.15 brilliance 2 specular 0.6 roughness 0.01 metallic 0.9
+    reflection { 0.45, 0.65 metallic }
   }
 }
 // Inside the slit between the jaws little light gets in.
 #declare T_Slit = texture {
-  pigment { color rgb 0.04 }
-  finish { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 }
+  pigment { color rgb 0.10 }
+  finish { ambient 0 diffuse 0.5 specular 0.3 roughness 0.05 metallic 0.8
+           reflection { 0.1, 0.3 metallic } }
 }
 #declare T_Rivet = texture {
   pigment { color rgb <0.55, 0.55, 0.56> }
@@ -201,9 +213,9 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   #local N = normal {
     average
     normal_map {
-      [3 granite 0.06 scale 0.35]
-      [1 bumps 0.06 scale 3]
-      [1 wrinkles 0.05 scale <12, 4, 4>]
+      [3 granite 0.05 scale 0.35]
+      [1 bumps 0.015 scale <20, 4, 4>]
+      [1 wrinkles 0.03 scale <30, 5, 5>]
     }
     translate Off
   }
@@ -213,13 +225,13 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     bozo
     texture_map {
       [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.75 specular 0.2 roughness 0.035
-                     reflection { 0.01, 0.05 falloff 3 } }]
+            finish { ambient 0 diffuse 0.72 specular 0.45 roughness 0.05
+                     reflection { 0.03, 0.12 falloff 3 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.7 specular 0.45 roughness 0.014
-                     reflection { 0.025, 0.11 falloff 3 } }]
+            finish { ambient 0 diffuse 0.68 specular 0.65 roughness 0.035
+                     reflection { 0.05, 0.18 falloff 3 } }]
     }
-    scale <30, 10, 10>
+    scale <70, 14, 14>
     translate Off * 1.3
   }
 #end
@@ -232,6 +244,7 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 #declare Base_Y   = Mid_Y - Head_T / 2;
 #declare Top_Y    = Mid_Y + Head_T / 2;
 #declare Tip_X    = -44;
+#declare Lap_Drop = 0.55;    // how far the lower half's face lies below the upper
 #declare Head_End = 16;
 
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
@@ -263,7 +276,7 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     0.45, <Tip_X + 27, Base_Y + Head_Size(0.45).x, 0>,
     0.7, <Tip_X + 42, Base_Y + Head_Size(0.7).x, 0>,
     1,   <Head_End, Base_Y + Head_Size(1).x, 0> },
-  Head_Size, y, 6, 120, 80)
+  Head_Size, y, 4.5, 120, 80)
 
 // The nose is ground back at an angle across its top, so the tip is a
 // narrow bevel rather than a square end.
@@ -282,9 +295,13 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   #while (Tip_X + 2.0 + I * 1.3 < Grip_X1)
     #local X = Tip_X + 2.0 + I * 1.3 + RRand(-0.05, 0.05, S);
     #local Wd = 0.78 * Head_Half_W(X) + RRand(-0.2, 0.2, S);
-    box { <-0.5, -0.5, -Wd>, <0.5, 0.5, Wd>
+    // the near jaw belongs to the lower half, whose face lies deeper
+    box { <-0.5, -0.5, 0>, <0.5, 0.5, Wd>
           rotate z * 45 scale <1, 0.95, 1>
           translate <X, Head_Top(X) + 0.06, 0> }
+    box { <-0.5, -0.5, -Wd>, <0.5, 0.5, 0>
+          rotate z * 45 scale <1, 0.95, 1>
+          translate <X, Head_Top(X) + 0.06 - Lap_Drop, 0> }
     #local I = I + 1;
   #end
 }
@@ -356,39 +373,59 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 // The meeting line of the jaws, a fine slit from the nose to the cutter;
 // a hair wider at the nose, where the jaws never quite close.
 #declare Jaw_Slit = union {
-  box { <Tip_X - 1, -1, -0.11>, <Cut_X + Cut_E, 30, 0.11> }
+  box { <Tip_X - 1, -1, -0.05>, <Cut_X + Cut_E, 30, 0.05> }
   prism { linear_sweep linear_spline -1, 30, 5,
-          <Tip_X - 1, -0.28>, <Grip_X1, -0.11>, <Grip_X1, 0.11>, <Tip_X - 1, 0.28>,
-          <Tip_X - 1, -0.28> }
+          <Tip_X - 1, -0.16>, <Grip_X1, -0.05>, <Grip_X1, 0.05>, <Tip_X - 1, 0.16>,
+          <Tip_X - 1, -0.16> }
 }
 
-// Lap joint: one half lies over the other round the rivet, so its edge shows
-// on the top as an S: an arc round the front of the rivet into the far jaw,
-// and another behind it into the near handle. The edge is broken, so the
-// seam is a fine line in a shallow rounded groove; on the walls the two
-// halves show as a line half-way up.
-#declare Lap_Seam = union {
-  intersection {
-    torus { Lap_R, 0.14 scale <1, 7, 1> }
-    box { <-20, -5, 0>, <2.5, 5, 20> }
+// Lap joint: one half lies over the other round the rivet. Outside the
+// joint's disc the lower half's face sits a little below the upper one, so
+// the seam is a real step: an arc round the front of the rivet into the near
+// jaw, another behind it into the far arm, and the meeting line of the jaws
+// between them. The upper half's edge is broken, so it catches the light.
+#declare Lap_Disc_R = 12.4;
+#declare Lap_Step = intersection {
+  union {
+    box { <-60, -1, -30>, <0, 30, 0> }
+    box { <0, -1, 0>, <60, 30, 30> }
   }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_Disc_R inverse }
+  object { Head_Bar translate y * -Lap_Drop inverse texture { T_Head } }
+}
+// The broken edge of the upper half along the step: a narrow chamfer round
+// the disc and along the jaw line.
+#macro Lap_Rim(B0, B1, Sl)
   intersection {
-    torus { Lap_R, 0.14 scale <1, 7, 1> }
-    box { <-2.5, -5, -20>, <20, 5, 0> }
+    cylinder { <0, 0, 0>, <0, 40, 0>, Lap_Disc_R + 0.3 }
+    cone { <0, -0.3, 0>, Lap_Disc_R, <0, 2, 0>, Lap_Disc_R - 2.3 * 1.4 inverse }
+    box { B0, B1 }
+    matrix <1, Sl, 0,  0, 1, 0,  0, 0, 1,  0, 0, 0>
+    translate y * Top_Y
   }
-  intersection {
-    torus { Lap_R, 0.5 scale <1, 0.9, 1> }
-    box { <-20, -5, 0>, <2.5, 5, 20> }
-  }
-  intersection {
-    torus { Lap_R, 0.5 scale <1, 0.9, 1> }
-    box { <-2.5, -5, -20>, <20, 5, 0> }
-  }
-  box { <Lap_R - 0.13, -5, -0.13>, <40, 5, 0.13> }
-  translate y * Top_Y
+#end
+#declare Lap_Edge = union {
+  Lap_Rim(<-30, -5, -30>, <0, 40, 0>,
+          (Head_Top(0) - Head_Top(-Lap_Disc_R)) / Lap_Disc_R)
+  Lap_Rim(<0, -5, 0>, <30, 40, 30>, 0)
+  // along the jaws the top slopes, so the chamfer follows it in short runs
+  #local X = Tip_X - 1;
+  #while (X < -Lap_Disc_R + 0.5)
+    #local X1 = min(X + 2, -Lap_Disc_R + 0.5);
+    #local Xa = max(X, Tip_X);
+    #local Sl = (Head_Top(X1) - Head_Top(Xa)) / (X1 - Xa);
+    intersection {
+      plane { <0, -1, -1.2>, 0 }
+      box { <X, -3, -3>, <X1, 3, 3> }
+      translate x * -Xa
+      matrix <1, Sl, 0,  0, 1, 0,  0, 0, 1,  0, 0, 0>
+      translate <Xa, Head_Top(Xa) - 0.35, 0>
+    }
+    #local X = X1;
+  #end
 }
 #declare Wall_Seam = difference {
-  cylinder { <0, Mid_Y - 0.2, 0>, <0, Mid_Y + 0.2, 0>, 30 }
+  cylinder { <0, Mid_Y - 0.12, 0>, <0, Mid_Y + 0.12, 0>, 30 }
   cylinder { <0, Mid_Y - 1, 0>, <0, Mid_Y + 1, 0>, 8.5 }
   box { <-10, -1, -30>, <13, 20, 30> inverse }
   scale <1.15, 1, 1>
@@ -416,9 +453,10 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     object { Pipe_Grip texture { T_Ground } }
     object { Cutter_Facets texture { T_Cutter } }
     object { Jaw_Slit texture { T_Slit } }
-    object { Lap_Seam texture { T_Forged } }
-    object { Wall_Seam texture { T_Forged } }
-    object { Rivet_Ring texture { T_Forged } }
+    object { Lap_Step texture { T_Ground } }
+    object { Lap_Edge texture { T_Ground } }
+    object { Wall_Seam texture { T_Wall } }
+    object { Rivet_Ring texture { T_Rivet } }
   }
   object { Rivet }
 }
@@ -493,10 +531,12 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   Handle(-1, 0.97, 1.02, -1.5, 0.25, T_Grip_B)
 }
 
-// Resting on the flared grips and the tip of the nose, centred on the
+// Resting on the flared grip ends and the nose (the grips are thicker than
+// the head, so the head tips down to the paper), centred on the
 // picture, and not laid perfectly square, as by hand.
 #declare Place = transform {
-  rotate z * -0.5
+  rotate z * 0.45
+  translate y * -1.21
   translate x * -50
   rotate y * -2
 }

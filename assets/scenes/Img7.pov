@@ -222,7 +222,7 @@ global_settings {
   pigment {
     bozo
     turbulence 0.5
-    color_map { [0.0 color srgb 0.045] [0.5 color srgb 0.05] [0.72 color srgb 0.16] [1.0 color srgb 0.24] }
+    color_map { [0.0 color srgb 0.045] [0.36 color srgb 0.05] [0.55 color srgb 0.3] [1.0 color srgb 0.55] }
     scale 2.2
   }
   finish  { ambient 0 diffuse 0.5 specular 0 }

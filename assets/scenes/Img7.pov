@@ -46,6 +46,27 @@ global_settings {
   scale 28
   translate <11, 7, 0>
 }
+// The foot of the grip is what the drill is stood on and dragged by: it is
+// scratched and rubbed pale, fading out up the grip.
+#declare P_Body_Worn = pigment {
+  wrinkles
+  pigment_map {
+    [0.000 P_Body_Mottle]
+    [0.440 P_Body_Mottle]
+    [0.450 color srgb <0.24, 0.28, 0.46>]
+    [0.462 P_Body_Mottle]
+    [0.600 P_Body_Mottle]
+    [0.607 color srgb <0.19, 0.23, 0.42>]
+    [0.615 P_Body_Mottle]
+    [1.000 P_Body_Mottle]
+  }
+  scale <7, 1.3, 7>
+  rotate z * -8
+}
+#declare P_Body = pigment {
+  function { min(max((-y - 117) / 16, 0), 1) }
+  pigment_map { [0 P_Body] [1 P_Body_Worn] }
+}
 // The texture is not the same all over: where the mould's grain is worn or
 // was shallow, and where hands have polished it, the sheen comes up.
 #declare T_Body_Skin = texture {
@@ -74,6 +95,107 @@ global_settings {
     [1.00 T_Body_Skin]
   }
 }
+// ---- the maker's graphics ---------------------------------------------------
+// A printed film on the motor's side: a black panel cut slanting at the
+// front, a yellow pinstripe under it and a silver emblem on the panel; a
+// rating plate on the grip. Only shapes, nothing to read: the flat shapes
+// are extruded through the skin on the side that faces up (local -Z).
+#macro Flat_Shape(Points)
+  #local N = dimension_size(Points, 1);
+  prism {
+    linear_sweep linear_spline 8, 40, N + 1,
+    #for (I, 0, N - 1) Points[I], #end Points[0]
+    rotate x * -90
+  }
+#end
+#declare Decal_Panel = Flat_Shape(array[4] { <-82, -13>, <-12, -13>, <-1, 14>, <-82, 14> })
+#declare Decal_Stripe = Flat_Shape(array[4] { <-82, -17.4>, <-10.6, -17.4>, <-9.9, -15.8>, <-82, -15.8> })
+// the emblem: a ring round a bolt, near the front of the panel
+#declare Decal_Emblem = union {
+  difference {
+    cylinder { <0, 0, -40>, <0, 0, -8>, 9.2 }
+    cylinder { <0, 0, -41>, <0, 0, -7>, 7.3 }
+  }
+  Flat_Shape(array[6] { <2.2, 6.6>, <-3.6, -0.8>, <0.3, -0.2>, <-2.2, -6.6>, <3.6, 0.8>, <-0.3, 0.2> })
+  translate <-24, 0.5, 0>
+}
+// a swoosh running back from the emblem, tapering to a point
+#declare Decal_Flash = Flat_Shape(array[7] {
+  <-36, 5.4>, <-39.2, -2.8>, <-50, -2.4>, <-64, -0.9>, <-80, 1.3>, <-64, 2.0>, <-50, 3.4> })
+// rating plate: a thin foil rectangle leaning with the grip
+#declare Plate_Shape = box { <-5.5, -11, -40>, <5.5, 11, -8> rotate z * -11 translate <-71.5, -93, 0> }
+#declare Plate_Print = union {
+  box { <-4.2, 8.2, -40>, <4.2, 9.0, -8> }
+  #for (I, 0, 6)
+    box { <-4.2, 5.4 - I * 2.0, -40>, <4.2 - (mod(I * 7, 5)) * 0.9, 5.9 - I * 2.0, -8> }
+  #end
+  box { <-4.2, -9.2, -40>, <-1.0, -7.0, -8> }
+  rotate z * -11 translate <-71.5, -93, 0>
+}
+// The print is a film on the plastic: a little more gloss than the grained
+// housing, and rubbed through in a few places at its edges.
+#declare F_Print = finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02
+                            reflection { 0.01, 0.06 falloff 3 } }
+#declare P_Rub = pigment { granite turbulence 0.4 scale 3.5 translate <7, 3, 0> }
+#declare T_Ink_Black = texture {
+  pigment { color srgb 0.035 }
+  normal  { granite 0.025 scale 0.45 }
+  finish  { F_Print }
+}
+#declare T_Ink_Yellow = texture {
+  pigment { color srgb <0.95, 0.72, 0.05> }
+  normal  { granite 0.025 scale 0.45 }
+  finish  { F_Print }
+}
+#declare T_Ink_Silver = texture {
+  pigment { color srgb <0.66, 0.67, 0.69> }
+  normal  { granite 0.03 scale 0.3 }
+  finish  { ambient 0 diffuse 0.55 specular 0.5 roughness 0.012 metallic 0.6
+            reflection { 0.08, 0.2 metallic } }
+}
+#declare T_Plate = texture {
+  pigment_pattern { object { Plate_Print color rgb 0 color rgb 1 } }
+  texture_map {
+    [0.5 T_Ink_Silver]
+    [0.5 pigment { color srgb 0.32 } finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }]
+  }
+}
+#declare T_Panel = texture {
+  pigment_pattern { object { union { object { Decal_Emblem } object { Decal_Flash } } color rgb 0 color rgb 1 } }
+  texture_map { [0.5 T_Ink_Black] [0.5 T_Ink_Silver] }
+}
+
+// A greasy thumb where the hand takes the drill, over the top of the grip:
+// the grain fills with skin oil and shines.
+#declare F_Thumb = Photo_Fingerprint(-74, -50, 9, 6.5, 70, 719)
+#declare T_Body = texture {
+  function { F_Thumb(x, 0, y) }
+  texture_map {
+    [0.00 T_Body]
+    [0.25 T_Body]
+    [0.70 pigment { P_Body }
+          normal  { granite 0.015 scale 0.45 }
+          finish  { ambient 0 diffuse 0.66 specular 0.55 roughness 0.012
+                    reflection { 0.02, 0.1 falloff 3 } }]
+  }
+}
+// The print, rubbed through to the blue here and there where the drill has
+// been slid over benches.
+#declare T_Body = texture {
+  pigment_pattern { object { Decal_Panel color rgb 0 color rgb 1 } }
+  texture_map {
+    [0.5 T_Body]
+    [0.5 pigment_pattern { P_Rub } texture_map { [0.80 T_Panel] [0.83 T_Body_Skin] }]
+  }
+}
+#declare T_Body = texture {
+  pigment_pattern { object { Decal_Stripe color rgb 0 color rgb 1 } }
+  texture_map { [0.5 T_Body] [0.5 T_Ink_Yellow] }
+}
+#declare T_Body = texture {
+  pigment_pattern { object { Plate_Shape color rgb 0 color rgb 1 } }
+  texture_map { [0.5 T_Body] [0.5 T_Plate] }
+}
 #declare T_Rubber = texture {
   pigment { color srgb 0.075 }
   normal  { granite 0.18 scale 1.2 }
@@ -94,8 +216,15 @@ global_settings {
   normal  { granite 0.06 scale 0.5 }
   finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
 }
+// The dark of the vents and screw wells, with grey drilling dust caught in
+// their corners.
 #declare T_Slot = texture {
-  pigment { color srgb 0.045 }
+  pigment {
+    bozo
+    turbulence 0.5
+    color_map { [0.0 color srgb 0.045] [0.36 color srgb 0.05] [0.55 color srgb 0.3] [1.0 color srgb 0.55] }
+    scale 2.2
+  }
   finish  { ambient 0 diffuse 0.5 specular 0 }
 }
 #declare T_Chrome = texture {
@@ -457,10 +586,17 @@ global_settings {
 // its side so its Z axis points up at the camera, lift it onto the table on
 // the flank of the motor housing, then swing the nose up toward the top left.
 #declare Body_Half_Width = 32;
+#ifndef (Tilt) #declare Tilt = -4.3; #end
+#ifndef (Lift) #declare Lift = -2.05; #end
 #declare Lay_Down = transform {
   scale <-1, 1, 1>
   rotate x * 90
   translate y * Body_Half_Width
+  // the grip is narrower than the motor: the drill rolls onto it until the
+  // foot meets the table, resting on the motor's lower edge and the foot
+  translate z * 37
+  rotate x * Tilt
+  translate <0, Lift, -37>
   rotate y * 16
   translate <5, 0, 9>
 }
@@ -477,13 +613,14 @@ object { Drill transform { Lay_Down } }
 #declare Cable_Exit = <215, Cable_R, -218>;
 // The grip's foot stands close to the bottom edge, so the cable bends
 // right at once and runs along the bottom of the picture to the corner.
+#declare Cable_Path = spline { natural_spline
+  0.00, Cable_A,
+  0.08, <Cable_A.x + 9, Cable_A.y * 0.6, Cable_A.z - 7>,
+  0.28, <Cable_A.x + 45, Cable_R, Cable_A.z - 5>,
+  0.60, <165, Cable_R, -186>,
+  1.00, Cable_Exit }
 #declare Cable = Rounded_Loft(
-  spline { natural_spline
-    0.00, Cable_A,
-    0.08, <Cable_A.x + 9, Cable_A.y * 0.6, Cable_A.z - 7>,
-    0.28, <Cable_A.x + 45, Cable_R, Cable_A.z - 5>,
-    0.60, <165, Cable_R, -186>,
-    1.00, Cable_Exit },
+  Cable_Path,
   spline { linear_spline 0, <Cable_R, Cable_R>, 1, <Cable_R, Cable_R> },
   y, 2, 160, 20)
 object { Cable texture { T_Cable } }
@@ -504,7 +641,71 @@ Photo_Softbox(<480, 300, -120>, <0, 0, -40>, 120, 500, 0.26, 3)
 Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 
 // Seamless white paper, with dust and lint in the light.
-Photo_Paper(rgb 0.96, 71)
+// White paper. Where the drill and the cable lie on it hardly any light
+// gets in between: a dark, tight line of shade along what touches the paper,
+// which the radiosity is far too coarse to find by itself. Distance in the
+// table's plane to the lines the drill and the cable rest on.
+#macro Contact_Seg(A, B)
+  #local Ax = A.x; #local Az = A.z;
+  #local Dx = B.x - A.x; #local Dz = B.z - A.z;
+  #local L2 = Dx * Dx + Dz * Dz;
+  sqrt(pow(x - Ax - min(max(((x - Ax) * Dx + (z - Az) * Dz) / L2, 0), 1) * Dx, 2)
+     + pow(z - Az - min(max(((x - Ax) * Dx + (z - Az) * Dz) / L2, 0), 1) * Dz, 2))
+#end
+// on its motor's lower edge and on the foot of the grip
+#declare F_Drill_Contact = function {
+  min(Contact_Seg(<55, 0, -20>, <112, 0, -36>), Contact_Seg(<42, 0, -152>, <66, 0, -153>))
+}
+// along the cable, from where it comes down onto the paper
+#declare Cable_Rest = array[15];
+#for (K, 0, 14)
+  #declare Cable_Rest[K] = Cable_Path(0.30 + K * 0.05);
+#end
+#declare F_Cable_Contact = function {
+  min(
+    #for (K, 0, 12)
+      Contact_Seg(Cable_Rest[K], Cable_Rest[K + 1]),
+    #end
+    Contact_Seg(Cable_Rest[13], Cable_Rest[14])) - Cable_R
+}
+#declare F_Contact = function { max(0, min(F_Drill_Contact(x, y, z), F_Cable_Contact(x, y, z))) }
+#macro Img7_Paper(Col, Seed)
+  #local S = seed(Seed);
+  #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
+  #local F_Paper = finish { ambient 0 diffuse 0.85 specular 0.04 roughness 0.08 }
+  plane {
+    y, 0
+    texture {
+      pigment {
+        bozo
+        turbulence 0.6
+        pigment_map {
+          [0.0 granite scale 0.6 color_map { [0 color Col * 0.94] [1 color Col * 0.98] }]
+          [1.0 granite scale 0.6 color_map { [0 color Col * 1.0] [1 color Col * 1.035] }]
+        }
+        scale 45
+        translate Off
+      }
+      normal {
+        average
+        normal_map {
+          [1 granite 0.09 scale 0.35]
+          [1 bumps 0.06 scale <80, 1, 60>]
+        }
+        translate Off
+      }
+      finish { F_Paper }
+    }
+    texture {
+      pigment {
+        function { 0.6 * exp(-F_Contact(x, y, z) / 1.6) + 0.25 * exp(-F_Contact(x, y, z) / 9) }
+        color_map { [0 color rgbt <0.06, 0.055, 0.05, 1>] [1 color rgbt <0.06, 0.055, 0.05, 0>] }
+      }
+      finish { F_Paper }
+    }
+  }
+#end
+Img7_Paper(rgb 0.96, 71)
 // Only a little dust: a loose drift by the grip's foot, a few grains and a
 // fibre or two elsewhere, of all sizes.
 Photo_Dust(72, 8, 60, 150, -170, -120, rgb 0.55, rgb 0.25, 1.5)

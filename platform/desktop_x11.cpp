@@ -294,6 +294,11 @@ base::Result<void> Desktop::startVideo() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // SIGTERM and SIGINT are the game's own (catchStopRequests).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The X server already sends a held button's motion and release to the
+  // window it was pressed in. SDL's own capture on top of that costs three
+  // round trips to the server a click, and a child hammering the mouse then
+  // holds the blinking back for as long as they take.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // Before SDL_Init: SDL keeps the handler it finds and puts it back as it
   // closes its connections, which is just when late errors arrive.
   XSetErrorHandler(protocolError);

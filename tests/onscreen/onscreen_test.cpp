@@ -112,6 +112,51 @@ TEST(OnScreen, OtherKeysAndAPressDraggedOffTheButtonDoNotEnd) {
   EXPECT_TRUE(endedWithZero(s));
 }
 
+// The window is 816 x 590 pixels at 96 dpi; this point is on the screen,
+// right of the window, where only the X server's hold on a pressed button
+// brings the pointer's moves and the release to the game.
+constexpr int kOffX = 850, kOffY = 300;
+
+TEST(OnScreen, APressHeldOnTheButtonFollowsThePointerOffTheWindowAndBack) {
+  Session s;
+  ASSERT_LT(s.originX() + kOffX, 1024) << "the point must be on the screen";
+  const auto pressedLook = [&] { return s.grab({784, 560, 1, 1})[0] == Color{0, 0, 0}; };
+  const auto raisedLook = [&] { return s.grab({784, 560, 1, 1})[0] == Color{255, 255, 255}; };
+  s.moveTo(792, 568);
+  s.screen().press();
+  ASSERT_TRUE(eventually(pressedLook, 2s));
+  s.moveTo(kOffX, kOffY);
+  EXPECT_TRUE(eventually(raisedLook, 2s)) << "raised while the pointer is off it";
+  s.moveTo(792, 568);
+  EXPECT_TRUE(eventually(pressedLook, 2s)) << "pressed again when it comes back";
+  s.moveTo(kOffX, kOffY);
+  s.screen().release();
+  std::this_thread::sleep_for(600ms);
+  EXPECT_TRUE(s.game().alive()) << "a release off the window is no click";
+  EXPECT_TRUE(raisedLook());
+  // Out and back in before the release: a click after all.
+  s.moveTo(792, 568);
+  s.screen().press();
+  s.moveTo(kOffX, kOffY);
+  EXPECT_TRUE(eventually(raisedLook, 2s));
+  s.moveTo(792, 568);
+  EXPECT_TRUE(eventually(pressedLook, 2s));
+  s.screen().release();
+  EXPECT_TRUE(endedWithZero(s));
+}
+
+TEST(OnScreen, APressOnASyllableReleasedOffTheWindowIsNoClick) {
+  Session s;
+  const auto [px, py] = s.strokeOf(El::id11);
+  ASSERT_GE(px, 0);
+  s.moveTo(px, py);
+  s.screen().press();
+  s.moveTo(kOffX, kOffY);
+  s.screen().release();
+  std::this_thread::sleep_for(800ms);
+  EXPECT_FALSE(isRed(s.grab({px, py, 1, 1})[0]));
+}
+
 TEST(OnScreen, AClickOnASyllableWithoutAHandlerChangesNothing) {
   Session s;
   const PixelRect all{0, 0, 816, 590};

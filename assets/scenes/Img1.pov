@@ -1,14 +1,16 @@
-// An awl lying on white paper: a pale turned wooden handle with thin
-// dark-red rings, and a thin steel spike pointing left. Its point rests on
-// the paper and the handle on its belly, so the awl lies a little tilted,
-// as an awl put down on a table does.
+// An awl lying on white paper: a pale, pear-shaped turned wooden handle
+// with thin dark-red rings, and a short steel spike, stout at the ferrule
+// and tapering to a fine point, pointing left. Its point rests on the
+// paper and the handle on its belly, so the awl lies a little tilted, as
+// an awl put down on a table does. A long, straight handle and a long,
+// even spike would make it an ice pick.
 #version 3.7;
 
 // The lens's blur is traced here: the awl stands up from the paper, so its
 // softness does not simply follow the rows. Few samples keep it quick; the
 // grain they leave is lost in the sensor's.
 #declare Photo_Blur_Min = 4;
-#declare Photo_Blur_Max = 12;
+#declare Photo_Blur_Max = 10;
 #include "photo-a.inc"
 
 Photo_Settings(160, 0.45)
@@ -97,7 +99,7 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   // the heart of the log lies outside the handle and askew
   rotate z * 8
   rotate x * 10
-  translate <5.5, 0, 2.8>
+  translate <5.5, 0, 3.9>
   color_map {
     [0.00 rgb <0.71, 0.54, 0.35>]
     [0.55 rgb <0.67, 0.50, 0.31>]
@@ -112,7 +114,7 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
   rotate z * 8
   rotate x * 10
-  translate <5.5, 0, 2.8>
+  translate <5.5, 0, 3.9>
   color_map {
     [0.00 rgb <0.55, 0.40, 0.24>]
     [0.70 rgb <0.50, 0.35, 0.20>]

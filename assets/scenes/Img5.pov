@@ -223,8 +223,8 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
       [1.00 rgb <0.92, 0.925, 0.93>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.24 accuracy 0.01 }
-  finish { F_Bright_Steel_B diffuse 0.12 reflection { 0.50, 0.70 metallic } }
+  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.60, 0.80 metallic } }
 }
 
 // Blade outline seen from above: straight parallel edges right back to the

@@ -1,14 +1,16 @@
-// An awl lying on white paper: a pale turned wooden handle with thin
-// dark-red rings, and a thin steel spike pointing left. Its point rests on
-// the paper and the handle on its belly, so the awl lies a little tilted,
-// as an awl put down on a table does.
+// An awl lying on white paper: a pale, pear-shaped turned wooden handle
+// with thin dark-red rings, and a short steel spike, stout at the ferrule
+// and tapering to a fine point, pointing left. Its point rests on the
+// paper and the handle on its belly, so the awl lies a little tilted, as
+// an awl put down on a table does. A long, straight handle and a long,
+// even spike would make it an ice pick.
 #version 3.7;
 
 // The lens's blur is traced here: the awl stands up from the paper, so its
 // softness does not simply follow the rows. Few samples keep it quick; the
 // grain they leave is lost in the sensor's.
 #declare Photo_Blur_Min = 4;
-#declare Photo_Blur_Max = 12;
+#declare Photo_Blur_Max = 10;
 #include "photo-a.inc"
 
 Photo_Settings(160, 0.45)
@@ -17,7 +19,7 @@ Photo_Settings(160, 0.45)
 // From the front and above at about fifty degrees, with a long lens: the
 // awl lies at one distance and is sharp, the paper in front of it and
 // behind it softens.
-#declare View_W = 22.0;                 // across the picture, at the awl
+#declare View_W = 20.6;                 // across the picture, at the awl
 #declare Cam_D = 105;
 #declare Cam_Elev = 52;
 #declare Target = <0.8, 0.6, 0>;
@@ -52,29 +54,32 @@ Photo_Paper(<0.86, 0.85, 0.82>, 0.035, 0.02, 3)
 Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
 
 // ---------------------------------------------------------------- the awl
-#declare Handle_Length = 8.2;
+#declare Handle_Length = 8.8;
 
-// Turned profile: a straight neck that the ferrule sits on, swelling to a
-// palm-filling belly and a rounded back end; a turner's hand makes the
-// curve a little lopsided. (radius, distance from front)
+// Turned profile: a short neck that the ferrule sits on, flaring into a
+// pear-shaped bulb that fills the palm and a rounded back end that the
+// palm pushes on; a turner's hand makes the curve a little lopsided.
+// (radius, distance from front)
 #declare Handle_Shape = lathe {
   cubic_spline
-  15,
-  <0.39, -0.30>,
-  <0.39, -0.10>,
-  <0.39, 0.70>,
-  <0.45, 0.92>,
-  <0.60, 1.35>,
-  <0.82, 2.20>,
-  <0.99, 3.25>,
-  <1.09, 4.50>,
-  <1.12, 5.55>,
-  <1.07, 6.55>,
-  <0.90, 7.35>,
-  <0.63, 7.85>,
-  <0.30, 8.12>,
+  17,
+  <0.45, -0.30>,
+  <0.45, -0.10>,
+  <0.45, 0.62>,
+  <0.52, 0.88>,
+  <0.68, 1.30>,
+  <0.88, 1.95>,
+  <1.09, 2.75>,
+  <1.27, 3.65>,
+  <1.41, 4.60>,
+  <1.49, 5.50>,
+  <1.50, 6.25>,
+  <1.43, 7.00>,
+  <1.24, 7.70>,
+  <0.92, 8.25>,
+  <0.45, 8.65>,
   <0.00, Handle_Length>,
-  <0.00, 8.10>
+  <0.00, 8.78>
   scale <1, 1, 0.985>
 }
 
@@ -94,7 +99,7 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   // the heart of the log lies outside the handle and askew
   rotate z * 8
   rotate x * 10
-  translate <5.5, 0, 2.8>
+  translate <5.5, 0, 3.9>
   color_map {
     [0.00 rgb <0.71, 0.54, 0.35>]
     [0.55 rgb <0.67, 0.50, 0.31>]
@@ -109,7 +114,7 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
   rotate z * 8
   rotate x * 10
-  translate <5.5, 0, 2.8>
+  translate <5.5, 0, 3.9>
   color_map {
     [0.00 rgb <0.55, 0.40, 0.24>]
     [0.70 rgb <0.50, 0.35, 0.20>]
@@ -244,10 +249,10 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
     function { Ring_F(x, y, z) / 10 }
     pigment_map {
       [0 Ring_None]
-      Ring(1.48, 1.59)
-      Ring(1.82, 1.905)
-      Ring(6.50, 6.635)
-      Ring(6.89, 6.985)
+      Ring(1.52, 1.63)
+      Ring(1.86, 1.945)
+      Ring(6.95, 7.085)
+      Ring(7.34, 7.435)
       [1 Ring_None]
     }
   }
@@ -289,9 +294,9 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   }
 }
 #declare Ferrule = union {
-  cylinder { <0, -0.02, 0>, <0, 0.78, 0>, 0.425 }
-  torus { 0.425, 0.035 translate y * -0.02 }
-  torus { 0.425, 0.035 translate y * 0.78 }
+  cylinder { <0, -0.02, 0>, <0, 0.78, 0>, 0.51 }
+  torus { 0.51, 0.035 translate y * -0.02 }
+  torus { 0.51, 0.035 translate y * 0.78 }
   // the crimp: a shallow groove pressed round the middle
   texture { Ferrule_Steel }
   texture {
@@ -305,11 +310,14 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   }
 }
 
-// The spike: a round steel rod that tapers slowly and then, over its last
-// centimetre, is ground to a point. Drawn steel streaked along its length,
-// a duller, slightly tarnished stretch near the handle where fingers touch
-// it; the ground point is brighter and scratched by the wheel.
-#declare Spike_Length = 7.2;
+// The spike: a stout round steel blade, thickest where it leaves the
+// ferrule and tapering all the way along, slightly fuller than a straight
+// cone, to a fine ground point: made to be pushed through leather, it must
+// not bend. Drawn steel streaked along its length, a duller, slightly
+// tarnished stretch near the handle where fingers touch it; the ground
+// point is brighter and scratched by the wheel.
+#declare Spike_Length = 5.6;
+#declare Spike_Root_R = 0.30;
 #declare Spike_Steel = texture {
   pigment {
     gradient y
@@ -378,28 +386,33 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   }
   finish { ambient 0 diffuse 0.8 }
 }
+// radius at distance D from the ferrule: a taper a little fuller than a
+// cone, so the spike stays stout for most of its length
+#macro Spike_R(D)
+  (Spike_Root_R * pow(1 - D / Spike_Length, 0.8))
+#end
 #declare Spike = union {
   union {
-    cylinder { <0, 0.60, 0>, <0, 0, 0>, 0.19 }
-    cone { <0, 0, 0>, 0.19, <0, -3.70, 0>, 0.172 }
-    cone { <0, -3.70, 0>, 0.172, <0, -5.60, 0>, 0.140 }
-    cone { <0, -5.60, 0>, 0.140, <0, -6.20, 0>, 0.118 }
+    cylinder { <0, 0.60, 0>, <0, 0, 0>, Spike_Root_R }
+    #for (I, 0, 7)
+      cone { <0, -I * 0.6, 0>, Spike_R(I * 0.6), <0, -(I + 1) * 0.6, 0>, Spike_R((I + 1) * 0.6) }
+    #end
     texture { Spike_Steel }
     texture { Spike_Tarnish }
   }
-  // the ground point, its shoulder a little off round
+  // the ground point, its bevel a little off round
   union {
-    cone { <0, -6.20, 0>, 0.118, <0, -6.55, 0>, 0.085 }
-    cone { <0, -6.55, 0>, 0.085, <0, -Spike_Length, 0>, 0.005 }
-    sphere { <0, -Spike_Length, 0>, 0.005 }
+    cone { <0, -4.8, 0>, Spike_R(4.8), <0, -5.25, 0>, 0.062 }
+    cone { <0, -5.25, 0>, 0.062, <0, -Spike_Length, 0>, 0.004 }
+    sphere { <0, -Spike_Length, 0>, 0.004 }
     texture { Point_Steel }
   }
 }
 
 // Lay the awl down: local y becomes world +x, so the spike points to -x.
 // It rests on the handle's belly and on the point of the spike.
-#declare Belly_X = 5.0;                 // the belly's distance from the neck
-#declare Belly_R = 1.11;
+#declare Belly_X = 6.0;                 // the belly's distance from the neck
+#declare Belly_R = 1.50;
 #declare Tilt = degrees(asin(Belly_R / (Belly_X + Spike_Length)));
 #declare Awl = union {
   object { Handle }
@@ -415,6 +428,6 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
 
 object {
   Awl
-  translate <-0.5, Belly_R, 0>
+  translate <-1.8, Belly_R, 0>
   rotate y * 3.5
 }

@@ -29,74 +29,48 @@ camera {
 
 PB_Room(<0.10, 0.10, 0.10>, <0.34, 0.34, 0.35>)
 
-// The key: a softbox behind and to the left, toward the tip, low enough
-// that the steep faces of the teeth, which look toward the tip, catch it,
-// and the file throws a soft shadow toward the camera and the handle.
-PB_Softbox(<-260, 300, 230>, <0, 0, 0>, 120, 100, 1.15, 5)
-// A broad, weak top light, so that the paper falls off gently from the
-// back left toward the front right rather than being lit flat.
-PB_Softbox(<-60, 420, 160>, <0, 0, 0>, 300, 200, 0.30, 3)
-// A white card on the right throws a little light back into the shadow side.
-PB_Card(<230, 70, -40>, <0, 5, 0>, 260, 120, 0.9)
-// A diffuser above the camera: the round handle mirrors it as a broad
-// light band down its front, so that the steel reads bright against the
-// pale paper instead of as a grey rod. It lights nothing.
-PB_Panel(<0, 470, -110>, <0, 0, 0>, 420, 110, 1.6)
-PB_Flag(<0, 120, 420>, <0, 0, 0>, 700, 140)
+// The studio's softbox, but with its light falling off with distance as a
+// real one's does, so that a light near the set lights the paper unevenly.
+#macro Key_Softbox(Pos, Target, W, H, Power, Samples)
+  #local D = vnormalize(Target - Pos);
+  #local U = vnormalize(vcross(y, D));
+  #local V = vnormalize(vcross(D, U));
+  light_source {
+    Pos
+    color rgb Power
+    area_light U * W, V * H, Samples, Samples
+    adaptive 1
+    area_illumination on
+    fade_distance vlength(Target - Pos)
+    fade_power 2
+  }
+  box {
+    <-W / 2, -H / 2, 0>, <W / 2, H / 2, 0.001 * W>
+    pigment {
+      function { max(0, 1 - pow(pow(abs(x) / (W / 2), 4) + pow(abs(y) / (H / 2), 4), 0.25)) }
+      color_map { [0 rgb 0.25] [0.12 rgb 0.7] [0.5 rgb 0.95] [1 rgb 1.1] }
+    }
+    finish { ambient 0 diffuse 0 emission Power * 4 }
+    matrix <U.x, U.y, U.z, V.x, V.y, V.z, D.x, D.y, D.z, Pos.x, Pos.y, Pos.z>
+    no_shadow
+    no_image
+    no_radiosity
+  }
+#end
 
-// ---- the paper -------------------------------------------------------------
-// Seamless paper of a pale grey-green: never one flat colour, but faintly
-// mottled where the pulp lay thicker, with a fine tooth, and dusty.
-#declare Paper = srgb <0.80, 0.85, 0.775>;
-#declare Paper_Finish = finish { ambient 0 diffuse 0.85 specular 0.03 roughness 0.1 }
-plane {
-  y, 0
-  texture {
-    pigment { color Paper }
-    finish { Paper_Finish }
-  }
-  // cloudy mottling, a couple of per cent either way
-  texture {
-    pigment {
-      function { f_noise3d(x / 22, 0.3, z / 22) * 0.6 + f_noise3d(x / 5, 1.9, z / 5) * 0.4 }
-      color_map {
-        [0.25 rgbt <Paper.red * 0.93, Paper.green * 0.93, Paper.blue * 0.92, 0.75>]
-        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.05, 0.7>]
-      }
-    }
-    finish { Paper_Finish }
-  }
-  // and broader, fainter clouds, where the roll was stored against something
-  texture {
-    pigment {
-      function { f_noise3d(x / 70, 5.2, z / 55) }
-      color_map {
-        [0.30 rgbt <Paper.red * 0.94, Paper.green * 0.95, Paper.blue * 0.93, 0.7>]
-        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.70 rgbt <Paper.red * 1.03, Paper.green * 1.03, Paper.blue * 1.02, 0.7>]
-      }
-    }
-    finish { Paper_Finish }
-  }
-  // the paper's tooth: short fibres in every direction
-  texture {
-    pigment {
-      function { f_noise3d(x / 0.35, 4.4, z / 0.35) }
-      color_map {
-        [0.30 rgbt <Paper.red * 0.9, Paper.green * 0.9, Paper.blue * 0.88, 0.9>]
-        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.70 rgbt <Paper.red * 1.05, Paper.green * 1.05, Paper.blue * 1.05, 0.9>]
-      }
-    }
-    finish { Paper_Finish }
-  }
-}
-// dust: a few pale crumbs and grey lint, mostly gathered in one corner
-// where the paper was not wiped, hardly any elsewhere
-PB_Dust(17, 6, <-85, -45>, <85, 45>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
-PB_Dust(19, 9, <42, 18>, <62, 34>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
-PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
+// One large strip softbox behind the table and off to the left, close
+// enough that the paper is clearly brighter at the back left than at the
+// front right. The round handle mirrors it as a broad bright band along
+// its upper side; its front side looks at the dark room by the camera and
+// stays dark. The teeth's steep faces, which look toward the tip, catch
+// it from the left.
+Key_Softbox(<-120, 175, 190>, <-10, 0, -10>, 520, 200, 1.8, 6)
+// A white card low at the front right gives the shadow side a little back.
+PB_Card(<200, 60, -120>, <0, 5, 0>, 220, 100, 0.75)
+// black flags by the camera and beyond the set's right end, so that the
+// steel has something dark to mirror beside the light
+PB_Flag(<0, 170, -330>, <0, 0, 0>, 600, 200)
+PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 
 // ---- the file --------------------------------------------------------------
 // Local frame: axis along x, tip at -x, handle end at +x, flat faces up.
@@ -124,13 +98,17 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
 #declare Pitch_Over = 0.80;
 #declare Ang_Up     = 13;       // from the blade's axis to the row's normal
 #declare Ang_Over   = -43;
+// the chisel's feed was not steady either: the rows drift a little closer
+// together and further apart along the blade
 #declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
   + 0.22 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.7, 2, Z * 0.4) - 0.5)
+  + 1.2 * (f_noise3d(X * 0.07, 13.5, 0) - 0.5)
 }
 #declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
-  + 0.25 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.55, 0, Z * 0.5) - 0.5)
+  + 0.30 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.55, 0, Z * 0.5) - 0.5)
+  + 1.6 * (f_noise3d(X * 0.06, 21.5, 0) - 0.5)
 }
 // one ridge's profile across its row: a steep face toward the tip, then a
 // long back sloping down toward the handle
@@ -138,17 +116,36 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
   min((T - floor(T)) / 0.25, (1 - (T - floor(T))) / 0.75)
 }
 // how deep the chisel struck this row: most rows alike, some shallower
-#declare F_Strike = function(T, S) { 0.8 + 0.2 * f_noise3d(floor(T) * 0.77, S, 0.5) }
+#declare F_Strike = function(T, S) { 0.75 + 0.25 * f_noise3d(floor(T) * 0.77, S, 0.5) }
 // 0 in the root of the overcut, rising to 1 on a tooth's crest; the upcut
 // only notches the crests, so the overcut's long rows lead the eye
 #declare F_Teeth = function(X, Y, Z) {
   min(0.35 + 0.65 * F_Ridge(F_Row_Up(X, Z)) * F_Strike(F_Row_Up(X, Z), 3.3),
       F_Ridge(F_Row_Over(X, Z)) * F_Strike(F_Row_Over(X, Z), 8.1))
 }
+// The cut runs out toward the tang: the last rows are struck ever more
+// lightly until only the ground face is left.
+#declare F_Cut_Depth = function(X) {
+  0.1 + 0.9 * pow(min(1, max(0, (Cut_End_X - X) / 9)), 0.7)
+}
+// Filings packed into the gullets in the middle of the blade, where the
+// file did most of its work, in patches that a brush never quite cleared.
+#declare F_Clog = function(X, Z) {
+  max(0, f_noise3d(X / 2.6, 7.7, Z / 1.4) * 1.8 - 0.75)
+  * exp(-pow((X + 33) / 11, 2))
+}
+#declare F_Cut = function(X, Y, Z) {
+  max(0.8 - F_Cut_Depth(X) * (0.8 - F_Teeth(X, Y, Z)), min(0.62, F_Clog(X, Z) * 1.4))
+}
+// Some rows of teeth catch the light more than others: the chisel left
+// their faces at slightly different angles.
+#declare F_Row_Shine = function(X, Z) {
+  0.5 + 1.0 * f_noise3d(floor(F_Row_Over(X, Z)) * 0.61, 4.2, 0.3)
+}
 
 #declare T_Cut = texture {
   pigment {
-    function { F_Teeth(x, y, z) }
+    function { min(1, F_Cut(x, y, z) * select(F_Cut(x, y, z) - 0.7, 1, F_Row_Shine(x, z))) }
     color_map {
       [0.00 srgb <0.10, 0.105, 0.115>]
       [0.40 srgb <0.22, 0.225, 0.24>]
@@ -156,7 +153,15 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
       [1.00 srgb <0.60, 0.605, 0.62>]
     }
   }
-  normal { function { F_Teeth(x, y, z) } 0.25 accuracy 0.01 }
+  // the blade is not dead flat either: hardening left it with a faint
+  // wave, so the sheen on the teeth comes and goes along its length
+  normal {
+    average
+    normal_map {
+      [3 function { F_Cut(x, y, z) } 0.33 accuracy 0.01]
+      [1 bumps 0.9 scale <9, 1, 30>]
+    }
+  }
   finish {
     ambient 0 diffuse 0.45 brilliance 2 specular 0.55 roughness 0.02 metallic 0.8
     reflection { 0.05, 0.18 metallic }
@@ -199,12 +204,12 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
 // brighter in the middle of the grip.
 #declare Knurl_Pitch = 0.55;
 #declare F_Helix_A = function(X, Y, Z) {
-  (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch + 0.12 * f_noise3d(X * 0.3, 1.5, 0)
+  (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch + 0.2 * f_noise3d(X * 0.3, 1.5, 0)
 }
 #declare F_Helix_B = function(X, Y, Z) {
-  (X - atan2(Z, Y) * Shank_R) / (Knurl_Pitch * 1.03) + 0.12 * f_noise3d(X * 0.3, 6.5, 0)
+  (X - atan2(Z, Y) * Shank_R) / (Knurl_Pitch * 1.03) + 0.2 * f_noise3d(X * 0.3, 6.5, 0)
 }
-#declare F_Knurl_Worn = function(X) { 0.45 * exp(-pow((X - 38) / 14, 2)) }
+#declare F_Knurl_Worn = function(X) { 0.6 * exp(-pow((X - 36) / 17, 2)) }
 #declare F_Knurl = function(X, Y, Z) {
   min(1, F_Knurl_Worn(X) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
       abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1)))
@@ -213,13 +218,13 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
   pigment {
     function { F_Knurl(x, y, z) }
     color_map {
-      [0.00 rgb <0.16, 0.16, 0.165>]
+      [0.00 rgb <0.24, 0.24, 0.245>]
       [0.40 rgb <0.55, 0.555, 0.56>]
       [1.00 rgb <0.92, 0.925, 0.93>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.35 accuracy 0.01 }
-  finish { F_Bright_Steel_B diffuse 0.3 reflection { 0.40, 0.60 metallic } }
+  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.60, 0.80 metallic } }
 }
 
 // Blade outline seen from above: straight parallel edges right back to the
@@ -406,11 +411,121 @@ PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
   }
 }
 
-// Lies on the table touching it at the handle's end and at the tip: tilt so
-// that both rest on y = 0.
-#declare Tilt = degrees(atan2(Shank_R - Tip_Half_T, End_X - 1 - Tip_X));
+// The round handle is the heaviest part and lies along the paper; the
+// thin blade, on the same axis, stays clear of it, its tip a couple of
+// millimetres up. Sunk a hair, so that the handle meets the paper along a
+// line rather than floating over it.
 object {
   File
-  rotate z * Tilt
-  translate y * (Shank_R + (End_X - 1) * sin(radians(Tilt)) - 0.05)
+  translate y * (Shank_R - 0.03)
 }
+
+// ---- where the file meets the paper -----------------------------------------
+// How far the file's underside is above the paper at X, and how far its
+// side reaches from the axis there, for the darkening right beside it.
+#declare F_Gap = function(Xp) {
+  select(Xp - Shoulder_X,
+    Shank_R - Blade_Half_T + max(0, Taper_X - Xp) * tan(radians(Face_Tilt)),
+    (Shank_X - min(Xp, Shank_X)) / (Shank_X - Shoulder_X) * (Shank_R - Blade_Half_T))
+}
+#declare F_Side = function(Xp) {
+  select(Xp - Shoulder_X,
+    select(Xp - Taper_X, F_Half_W(max(Xp, Tip_X)), Blade_Half_W),
+    Blade_Half_W + (Shank_R - Blade_Half_W) * min(1, (Xp - Shoulder_X) / (Shank_X - Shoulder_X)))
+}
+// the round handle lies along the paper; the blade, held up by it, hangs
+// its own height above, so the paper under it is only a little darker
+#declare F_Contact = function(Xp, Z) {
+  select(Xp - Shank_X,
+    0.5 / (1 + F_Gap(Xp) / 0.6)
+      * exp(-max(0, abs(Z) - F_Side(Xp)) / (0.6 + 0.8 * F_Gap(Xp))),
+    // in front, the handle also shades the paper from the light behind
+    0.75 * exp(-abs(Z) / select(Z, 3.4, 2.4)))
+  * exp(-max(0, Tip_X - Xp) / 1.2) * exp(-max(0, Xp - End_X) / 0.8)
+}
+
+// ---- the paper -------------------------------------------------------------
+// Seamless paper of a pale grey-green: never one flat colour, but faintly
+// mottled where the pulp lay thicker, with a fine tooth, and dusty.
+#declare Paper = srgb <0.80, 0.85, 0.775>;
+#declare Paper_Finish = finish { ambient 0 diffuse 0.85 specular 0.03 roughness 0.1 }
+plane {
+  y, 0
+  texture {
+    pigment { color Paper }
+    finish { Paper_Finish }
+  }
+  // cloudy mottling, a couple of per cent either way
+  texture {
+    pigment {
+      function { f_noise3d(x / 22, 0.3, z / 22) * 0.6 + f_noise3d(x / 5, 1.9, z / 5) * 0.4 }
+      color_map {
+        [0.25 rgbt <Paper.red * 0.93, Paper.green * 0.93, Paper.blue * 0.92, 0.75>]
+        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.05, 0.7>]
+      }
+    }
+    finish { Paper_Finish }
+  }
+  // and broader, fainter clouds, where the roll was stored against something
+  texture {
+    pigment {
+      function { f_noise3d(x / 70, 5.2, z / 55) }
+      color_map {
+        [0.25 rgbt <Paper.red * 0.91, Paper.green * 0.93, Paper.blue * 0.90, 0.45>]
+        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.03, 0.5>]
+      }
+    }
+    finish { Paper_Finish }
+  }
+  // the paper's tooth: short fibres in every direction
+  texture {
+    pigment {
+      function { f_noise3d(x / 0.35, 4.4, z / 0.35) }
+      color_map {
+        [0.30 rgbt <Paper.red * 0.9, Paper.green * 0.9, Paper.blue * 0.88, 0.9>]
+        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.70 rgbt <Paper.red * 1.05, Paper.green * 1.05, Paper.blue * 1.05, 0.9>]
+      }
+    }
+    finish { Paper_Finish }
+  }
+  // fibres in the pulp: short, thin streaks, a shade darker or lighter,
+  // lying every way but mostly along the roll
+  #for (I, 0, 2)
+  texture {
+    pigment {
+      function { f_noise3d(x / 3.5, 9.1 + I * 3.7, z / 0.28) }
+      color_map {
+        [0.00 rgbt <Paper.red * 0.86, Paper.green * 0.87, Paper.blue * 0.85, 0.55>]
+        [0.24 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [0.76 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
+        [1.00 rgbt <Paper.red * 1.06, Paper.green * 1.06, Paper.blue * 1.05, 0.6>]
+      }
+      rotate y * (-20 + 47 * I)
+    }
+    finish { Paper_Finish }
+  }
+  #end
+  // Where the steel lies on the paper, or nearly, little of the room's
+  // light reaches under it: a dark, tight line along the contact that a
+  // soft light alone leaves too pale.
+  texture {
+    pigment {
+      function { F_Contact(x, z) }
+      color_map {
+        [0.0 rgbt <Paper.red * 0.25, Paper.green * 0.27, Paper.blue * 0.25, 1>]
+        [1.0 rgbt <Paper.red * 0.25, Paper.green * 0.27, Paper.blue * 0.25, 0.25>]
+      }
+    }
+    finish { Paper_Finish }
+  }
+}
+
+// dust: a few pale crumbs and grey lint, mostly gathered in one corner
+// where the paper was not wiped, hardly any elsewhere
+PB_Dust(17, 6, <-85, -45>, <85, 45>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
+PB_Dust(19, 9, <42, 18>, <62, 34>, 0.02, 0.2, rgb <0.90, 0.90, 0.88>)
+PB_Dust(29, 4, <-70, -40>, <20, 40>, 0.02, 0.22, rgb <0.34, 0.35, 0.34>)
+

@@ -672,3 +672,37 @@ object {
   rotate x * Tilt
   translate <0, Axis_Y, Clamp_Z>
 }
+
+// Where the saw actually lies on the paper, at the top of the arch and
+// under the thickest part of the grip, almost no light gets in: a dark,
+// tight line that fades within millimetres as the gap opens. The area
+// light and the radiosity are too coarse to find a gap that narrow, so
+// it is laid on the paper here.
+#declare Tan_T = tan(radians(Tilt));
+#declare Grip_End = Leg_L - 2.6;        // where the wood meets the ferrule
+#declare Arch_Edge = function(x, z) {
+  max(0, abs((sqrt(pow((x - Arch_CX) / Arch_A, 2) + pow((z - Arch_CZ) / Arch_B, 2)) - 1)
+             * (Arch_A + Arch_B) / 2) - Bar_R)
+}
+#declare Arch_Contact = function(x, z) {
+  (z > Arch_CZ) * exp(-pow(Arch_Edge(x, z) / 0.16, 2))
+  * exp(-max(0, Arch_Top - z) * Tan_T / 0.10)
+}
+#declare Grip_Gap = function(x) {
+  max(0, 5.5 - (Grip_End - x)) * 0.05 + max(0, (Grip_End - x) - 8.6) * 0.15
+}
+#declare Grip_Contact = function(x, z) {
+  exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
+}
+box {
+  <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 1, 0.0012, Arch_Top + 1.5>
+  texture {
+    pigment {
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z)) }
+      color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
+    }
+    finish { ambient 0 diffuse 0 }
+  }
+  no_shadow
+  no_radiosity
+}

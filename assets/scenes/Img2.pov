@@ -391,7 +391,7 @@ union {
   // stretched in the frame the strip still waves a little along its
   // length: where its face turns toward the soft box it brightens, and
   // fades again a few centimetres on
-  normal { bumps 0.5 scale <4, 10, 10> translate x * 3 }
+  normal { bumps 0.6 scale <6.5, 10, 10> translate x * 3 }
   finish {
     ambient 0
     diffuse 0.35

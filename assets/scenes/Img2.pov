@@ -1,9 +1,9 @@
 // A fretsaw lying on a light grey board: a dark, worn steel frame bent like
 // an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
-// The frame has done years of school handicraft: its black finish is worn
-// to bare steel on the edges, scratched on top, with a freckle of rust and
-// a greasy thumb print by the clamp.
+// The frame has done years of school handicraft: its black paint is worn
+// to bare steel in ragged patches along the edges, chipped once, lightly
+// scratched on top, with a greasy thumb print by the clamp.
 #version 3.7;
 
 #include "photo-a.inc"

@@ -1,9 +1,9 @@
 // A fretsaw lying on a light grey board: a dark, worn steel frame bent like
 // an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
-// The frame has done years of school handicraft: its black finish is worn
-// to bare steel on the edges, scratched on top, with a freckle of rust and
-// a greasy thumb print by the clamp.
+// The frame has done years of school handicraft: its black paint is worn
+// to bare steel in ragged patches along the edges, chipped once, lightly
+// scratched on top, with a greasy thumb print by the clamp.
 #version 3.7;
 
 #include "photo-a.inc"
@@ -40,9 +40,12 @@ Photo_Camera(
 // it, than at the bottom right.
 #declare Photo_Fade = 58;
 Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
-Photo_SoftBox(<-40, 42, 36>, <0, 0, -3>, 55, 40, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+Photo_SoftBox(<-40, 42, 36>, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
+// The studio's pale ceiling, high behind: round steel mirrors it as a
+// band along its top.
+Photo_Reflector(<0, 78, 42>, <0, 0, 0>, 60, 30, 0.9)
 
 // ---------------------------------------------------------------- board
 // Light grey seamless paper off the roll: broad, gentle clouds where it
@@ -140,20 +143,23 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
   scale <1, Bar_Flat, 1>
 }
 
-// Black oxide worn by hands. The finish itself is satin and broken up by
-// a fine scuff, so its shine is a dull, uneven band and never a clean
-// streak.
+// Bare steel where the paint has gone: rubbed, not polished, and gone a
+// little brown and dull where sweat has been on it.
 #declare Bare_Steel = texture {
-  pigment { rgb <0.62, 0.61, 0.59> }
+  pigment {
+    bozo
+    scale 0.3
+    color_map { [0 rgb <0.42, 0.41, 0.39>] [1 rgb <0.30, 0.28, 0.26>] }
+  }
   normal { bumps 0.25 scale <0.3, 0.01, 0.01> }
   finish {
     ambient 0
-    diffuse 0.75
+    diffuse 0.6
     brilliance 2
     specular 0.25
-    roughness 0.02
+    roughness 0.03
     metallic 0.8
-    reflection { 0.18, 0.40 metallic 0.8 }
+    reflection { 0.08, 0.22 metallic 0.8 }
   }
 }
 #declare Frame_Black = texture {
@@ -182,130 +188,173 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
     reflection { 0.008, 0.07 }
   }
 }
-// Wear follows the shape: the rounded edges of the strip are rubbed to
-// bare steel in streaks, its top only scuffed here and there. The slope
-// pattern tells an edge (the surface turned sideways) from the top.
+// Where the paint wears through. Paint goes in ragged patches, not spots:
+// the noise has a coarse part for the patch and a fine one for its torn
+// rim. It goes first where the arch is put down on benches and where
+// hands hold the frame by the clamps, and one knock has chipped the
+// right leg's face.
+#declare Chip_X = Leg_R + 0.15;
+#declare Chip_Z = Clamp_Z + 6.3;
+#declare Wear_F = function(x, y, z) {
+  0.70 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
+  + 0.30 * f_noise3d(x * 4.5 + 3, y * 4.5, z * 4.5)
+  + 0.09 * exp(-pow((z - Arch_Top) / 3.0, 2))
+  + 0.10 * exp(-pow((z - Clamp_Z) / 3.0, 2))
+  + 0.45 * exp(-(pow(x - Chip_X, 2) + pow(z - Chip_Z, 2)) / 0.006)
+}
 #macro Worn_Black(Threshold)
-  bozo
-  scale <0.9, 0.6, 0.9>
-  warp { turbulence 0.35 octaves 3 }
+  function { Wear_F(x, y, z) }
   texture_map {
     [0.00 Frame_Layered]
     [Threshold Frame_Layered]
-    [Threshold + 0.08 Bare_Steel]
+    [Threshold + 0.015 Bare_Steel]
     [1.00 Bare_Steel]
   }
 #end
-// Fine scratches across the top, from being put down on workbenches.
+// A few fine scratches across the top from being put down on
+// workbenches: lines here and there, not a ruled hatching.
 #declare Frame_Scratches = texture {
   pigment {
-    gradient x
-    scale 0.05
-    warp { turbulence <0.02, 0, 1.2> octaves 2 }
-    rotate y * 30
-    color_map {
+    bozo
+    scale 1.3
+    pigment_map {
       [0.00 rgbt 1]
-      [0.93 rgbt 1]
-      [0.96 rgbt <0.30, 0.29, 0.28, 0.55>]
-      [1.00 rgbt 1]
+      [0.66 rgbt 1]
+      [0.68
+        gradient x
+        scale 0.9
+        warp { turbulence <0.02, 0, 0.6> octaves 2 }
+        rotate y * 28
+        color_map {
+          [0.000 rgbt 1]
+          [0.985 rgbt 1]
+          [0.992 rgbt <0.34, 0.33, 0.31, 0.45>]
+          [1.000 rgbt 1]
+        }
+      ]
+      [1.00
+        gradient x
+        scale 0.9
+        warp { turbulence <0.02, 0, 0.6> octaves 2 }
+        rotate y * 28
+        color_map {
+          [0.000 rgbt 1]
+          [0.985 rgbt 1]
+          [0.992 rgbt <0.34, 0.33, 0.31, 0.45>]
+          [1.000 rgbt 1]
+        }
+      ]
     }
   }
   finish { ambient 0 diffuse 0.5 }
 }
-// A few freckles of rust where sweat was left on the steel.
-#declare Frame_Rust = texture {
-  pigment {
-    bozo
-    scale 0.45
-    warp { turbulence 0.6 }
-    color_map {
-      [0.00 rgbt 1]
-      [0.84 rgbt 1]
-      [0.84 rgbt <0.16, 0.065, 0.025, 0.35>]
-      [1.00 rgbt <0.20, 0.08, 0.030, 0.1>]
-    }
-  }
-  finish { ambient 0 diffuse 0.7 }
-}
 
-// The black finish with what lies on it: scratches, rust and, on the left
-// leg above the clamp where the saw is steadied while a blade goes in,
-// and on the arch, greasy thumb prints.
+// The black finish with what lies on it: the scratches and, on the left
+// leg above the clamp where the saw is steadied while a blade goes in, a
+// greasy thumb print.
 #declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.14, 3) }
-#declare Print_Arch = texture { Photo_Fingerprint(<Arch_CX + 2.5, 0.2, Arch_Top - 0.3>, 1.3, 0.15, 8) }
 #declare Frame_Layered =
   texture { Frame_Black }
   texture { Frame_Scratches }
-  texture { Frame_Rust }
   texture { Print_Leg }
-  texture { Print_Arch }
 
+// The rounded edges of the strip (the surface turned sideways) lose their
+// paint first, the flat top only where it is rubbed or knocked. The strip
+// is flat, so even its edges face mostly upward: the steps sit high.
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.50 Worn_Black(0.18)]
-    [0.60 Worn_Black(0.30)]
-    [0.68 Worn_Black(0.62)]
-    [0.76 Frame_Layered]
-    [1.00 Frame_Layered]
+    [0.50 Worn_Black(0.44)]
+    [0.80 Worn_Black(0.48)]
+    [0.88 Worn_Black(0.56)]
+    [0.94 Worn_Black(0.68)]
+    [0.975 Worn_Black(0.84)]
+    [1.00 Worn_Black(0.84)]
   }
 }
 
-// Blade clamp: a jaw plate pressed against the frame's end by a wing
-// screw. The wings are pressed from sheet and never sit at the same
-// angle twice; the plate and the screw are zinc-plated and dulled.
-// Zinc plate gone grey with handling: it scatters more than it mirrors,
-// so a wing shows the soft box as a soft, pale sheen across its face and
-// not as a mirror of whatever lies beside it.
+// Blade clamp: the frame's end is flattened into the lower jaw, a
+// zinc-plated plate above it is the upper, and the blade's end lies in the
+// slot between them, squeezed by a wing nut on a stud through both.
+// The plate and the nut are zinc-plated and dulled by handling: they
+// scatter more than they mirror, so a wing shows the soft box as a pale
+// sheen across whichever face is turned to it.
 #declare Zinc = texture {
   pigment {
     granite
     scale 0.25
-    color_map { [0 rgb <0.36, 0.36, 0.35>] [1 rgb <0.27, 0.27, 0.26>] }
+    color_map { [0 rgb <0.44, 0.44, 0.42>] [1 rgb <0.33, 0.33, 0.32>] }
   }
-  normal { bumps 0.15 scale 0.05 }
+  normal { bumps 0.08 scale 0.04 }
   finish {
     ambient 0
     diffuse 0.5
-    brilliance 1.8
-    specular 0.25
-    roughness 0.03
+    brilliance 1.6
+    specular 0.35
+    roughness 0.025
     metallic 0.7
-    reflection { 0.06, 0.18 metallic 0.7 }
+    reflection { 0.14, 0.30 metallic 0.7 }
   }
 }
-// one wing: a pressed paddle, thick enough to stand solid, its rim
-// rounded over, leaning up a little from the boss
-#declare Wing = union {
-  sphere { 0, 1 scale <0.40, 0.075, 0.29> translate x * 0.55 }
-  cylinder { <0.10, 0, 0>, <0.40, 0, 0>, 0.07 scale <1, 1, 1.6> }
-  rotate z * 22
+// One wing, stamped from sheet steel: a thin flat plate rising from the
+// boss into a round lobe, drawn in the plane of x (out from the stud) and
+// z (up), then stood upright.
+#declare Wing_T = 0.05;
+#macro Wing(Lean)
+prism {
+  linear_spline
+  -Wing_T / 2, Wing_T / 2,
+  17,
+  <0.15, 0.04>,
+  <0.32, 0.10>,
+  <0.46, 0.18>,
+  #for (K, 0, 9)
+    #local A = radians(-70 + 220 * K / 9);
+    <0.55 + 0.27 * cos(A), 0.46 + 0.27 * sin(A)>,
+  #end
+  <0.28, 0.52>,
+  <0.20, 0.44>,
+  <0.15, 0.36>,
+  <0.15, 0.04>
+  rotate x * -90
+  // the press never leaves both wings quite upright
+  rotate z * -Lean
 }
-#macro Clamp(C, Turn, Tilt)
+#end
+#macro Clamp(C, Side, Turn, Lean1, Lean2)
 union {
-  // the frame's end, squared off and drilled
+  // the frame's end, flattened and squared off: the lower jaw
   superellipsoid {
-    <0.3, 0.3>
-    scale <0.55, 0.26, 0.62>
+    <0.25, 0.3>
+    scale <0.55, 0.14, 0.60>
+    translate y * -0.25
     texture { Frame_Steel }
   }
-  // the jaw plate on top, a little askew
+  // the upper jaw, a little askew on the stud
   superellipsoid {
-    <0.2, 0.2>
-    scale <0.50, 0.07, 0.55>
-    rotate y * (Turn * 0.08 - 2)
-    translate y * 0.31
+    <0.15, 0.3>
+    scale <0.52, 0.07, 0.56>
+    rotate y * (Turn * 0.03 - 2)
+    translate y * 0.04
     texture { Zinc }
   }
+  // the slot between the jaws, open toward the blade: dark inside
+  box {
+    <-0.45, -0.11, -0.52>, <0.44, -0.03, 0.52>
+    translate x * Side * 0.06
+    scale <Side, 1, 1>
+    texture { pigment { rgb 0.01 } finish { ambient 0 diffuse 0.3 } }
+  }
   union {
-    // the screw's thread standing above the boss
-    cylinder { <0, 0.30, 0>, <0, 0.95, 0>, 0.10 }
-    // the boss of the wing nut, then its two wings
-    cylinder { <0, 0.38, 0>, <0, 0.74, 0>, 0.22 }
-    torus { 0.19, 0.035 translate y * 0.74 }
-    object { Wing translate y * 0.56 }
-    object { Wing rotate y * 180 translate y * 0.56 }
-    rotate x * Tilt
+    // the stud's end standing above the nut, and its thread
+    cylinder { <0, 0.05, 0>, <0, 0.50, 0>, 0.085 }
+    sphere { <0, 0.50, 0>, 0.085 scale <1, 0.5, 1> }
+    // the nut's round boss, its top edge eased
+    cylinder { <0, 0.10, 0>, <0, 0.36, 0>, 0.20 }
+    torus { 0.17, 0.03 translate y * 0.36 }
+    cylinder { <0, 0.36, 0>, <0, 0.39, 0>, 0.17 }
+    object { Wing(Lean1) translate y * 0.10 }
+    object { Wing(Lean2) rotate y * 180 translate y * 0.10 }
     texture { Zinc }
     rotate y * Turn
   }
@@ -333,22 +382,24 @@ union {
 #declare Blade_Body = texture {
   pigment {
     bozo
-    scale <1.6, 10, 10>
+    scale <2.5, 10, 10>
     color_map {
-      [0.0 rgb <0.20, 0.21, 0.23>]
-      [0.5 rgb <0.30, 0.31, 0.32>]
-      [1.0 rgb <0.42, 0.42, 0.41>]
+      [0.0 rgb <0.26, 0.27, 0.28>]
+      [1.0 rgb <0.36, 0.36, 0.36>]
     }
   }
-  normal { bumps 0.25 scale <3.5, 10, 10> }
+  // stretched in the frame the strip still waves a little along its
+  // length: where its face turns toward the soft box it brightens, and
+  // fades again a few centimetres on
+  normal { bumps 0.6 scale <6.5, 10, 10> translate x * 3 }
   finish {
     ambient 0
     diffuse 0.35
     brilliance 1.5
-    specular 0.35
-    roughness 0.04
+    specular 0.6
+    roughness 0.09
     metallic 0.7
-    reflection { 0.08, 0.20 metallic 0.8 }
+    reflection { 0.03, 0.10 metallic 0.8 }
   }
 }
 // Each tooth is set a little to one side or the other and ground to its
@@ -407,73 +458,104 @@ union {
   translate <Leg_L, 0, Clamp_Z>
 }
 
-// Turned handle of beech stained brown and lacquered. The growth rings
-// lie almost along the handle, so turning cuts them into long, narrow
-// lines that wander and pinch together where the profile swells; beech
-// adds its short flecks of ray across them. The lacquer over it is smooth:
-// it shows the soft box as one broad, soft sheen.
+// Turned handle of ash, stained a mid brown and lacquered. It was turned
+// from a billet split along the grain, far from the heart of the tree, so
+// the growth rings run the length of the handle as nearly flat layers:
+// where the profile keeps its width they show as long straight lines,
+// and only where it swells does the tool cut through a ring or two,
+// leaving a long narrow oval on the swell. (Rings centred on the handle's
+// own axis would follow every curve of the turning, which no real handle
+// does.) The handle's local y is its length; local +x faces the camera.
 #declare Handle_Len = 10.5;
+#declare Ring_W = 0.15;                 // mean width of a year's growth
+// the heart of the tree: seven centimetres away, below and off to one
+// side, so the camera looks obliquely across the layers
+#declare Pith_X = -6.85;
+#declare Pith_Z = -1.46;
+#declare Grain_R = function(x, y, z) {
+  sqrt(pow(x - Pith_X + 0.10 * (f_noise3d(0.3, y * 0.12, 0.7) - 0.5), 2)
+       + pow(z - Pith_Z + 0.10 * (f_noise3d(5.1, y * 0.10, 2.3) - 0.5), 2))
+  // the log was not quite straight: the layers drift slowly along it
+  + 0.012 * y
+}
+// years of good and poor growth: rings are not evenly spaced
 #declare Grain_F = function(x, y, z) {
-  sqrt(x * x + z * z) * 8.0
-  + 3.0 * (f_noise3d(x * 0.25, y * 0.09, z * 0.25) - 0.5)
-  + 1.6 * (f_noise3d(x * 0.8, y * 0.35, z * 0.8) - 0.5)
-  + 0.5 * (f_noise3d(x * 2.5, y * 1.1, z * 2.5) - 0.5)
+  Grain_R(x, y, z) / Ring_W
+  + 2.2 * (f_noise3d(Grain_R(x, y, z) * 0.9, 0.5, 0.5) - 0.5)
+  + 0.35 * (f_noise3d(x * 1.5, y * 0.25, z * 1.5) - 0.5)
 }
 #declare Handle_Wood = texture {
   pigment {
-    function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
-    turbulence <0.02, 0.15, 0.02>
-    rotate z * 4
-    rotate x * 6
-    translate <5.8, 0, 2.9>
+    // earlywood pale and open, latewood a narrow darker band, then at
+    // once the next spring's pale wood again
+    function { pow(Grain_F(x, y, z) - floor(Grain_F(x, y, z)), 1.3) }
     color_map {
-      [0.00 rgb <0.24, 0.094, 0.034>]
-      [0.55 rgb <0.22, 0.084, 0.030>]
-      [0.80 rgb <0.16, 0.058, 0.021>]
-      [0.92 rgb <0.13, 0.046, 0.016>]
-      [1.00 rgb <0.24, 0.094, 0.034>]
+      [0.00 rgb <0.30, 0.150, 0.068>]
+      [0.12 rgb <0.25, 0.118, 0.050>]
+      [0.55 rgb <0.29, 0.145, 0.065>]
+      [0.82 rgb <0.25, 0.120, 0.052>]
+      [0.93 rgb <0.17, 0.075, 0.030>]
+      [1.00 rgb <0.15, 0.066, 0.026>]
     }
   }
-  finish { ambient 0 diffuse 0.75 specular 0.22 roughness 0.09 reflection { 0.003, 0.02 } }
+  normal { granite 0.05 scale <0.04, 0.6, 0.04> }
+  // the lacquer: one broad, soft sheen from the soft box, no mirror
+  finish {
+    ambient 0
+    diffuse 0.72
+    specular 0.30
+    roughness 0.045
+    reflection { 0.0, 0.06 fresnel on }
+    conserve_energy
+  }
 }
-// the stain sits darker in some stretches and lighter in others
+// ash's pores: open in the earlywood, so each ring starts with a band of
+// fine dark dashes along the grain
+#declare Handle_Pores = texture {
+  pigment {
+    pigment_pattern {
+      function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
+    }
+    pigment_map {
+      [0.00 granite scale <0.025, 0.35, 0.025>
+         color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.08, 0.035, 0.015, 0.35>] [1 rgbt <0.08, 0.035, 0.015, 0.3>] }]
+      [0.16 granite scale <0.025, 0.35, 0.025>
+         color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.08, 0.035, 0.015, 0.35>] [1 rgbt <0.08, 0.035, 0.015, 0.3>] }]
+      [0.24 rgbt 1]
+      [1.00 rgbt 1]
+    }
+  }
+  finish { ambient 0 diffuse 0.72 }
+}
+// the stain took unevenly: darker and redder in some stretches, paler
+// where the wood was harder or the brush ran dry, and the hand has
+// darkened the grip
 #declare Handle_Stain = texture {
   pigment {
     bozo
-    scale <0.9, 2.5, 0.9>
+    warp { turbulence <0.3, 0.1, 0.3> }
+    scale <0.7, 2.2, 0.7>
     color_map {
-      [0.0 rgbt <0.10, 0.04, 0.014, 0.85>]
-      [0.5 rgbt <0.10, 0.04, 0.014, 1>]
-      [1.0 rgbt <0.32, 0.15, 0.06, 0.88>]
+      [0.0 rgbt <0.13, 0.05, 0.018, 0.78>]
+      [0.45 rgbt <0.13, 0.05, 0.018, 1>]
+      [0.7 rgbt <0.40, 0.24, 0.12, 1>]
+      [1.0 rgbt <0.40, 0.24, 0.12, 0.86>]
     }
   }
-  finish { ambient 0 diffuse 0.75 }
+  finish { ambient 0 diffuse 0.72 }
 }
-// beech's rays: short, fine, slightly darker flecks across the grain
-#declare Handle_Rays = texture {
+#declare Handle_Grime = texture {
   pigment {
-    granite
-    scale <0.05, 0.14, 0.05>
+    gradient y
+    scale Handle_Len
     color_map {
-      [0.00 rgbt <0.12, 0.045, 0.016, 1>]
-      [0.72 rgbt <0.12, 0.045, 0.016, 1>]
-      [0.80 rgbt <0.12, 0.045, 0.016, 0.55>]
-      [1.00 rgbt <0.12, 0.045, 0.016, 0.4>]
+      [0.00 rgbt <0.07, 0.04, 0.02, 1>]
+      [0.35 rgbt <0.07, 0.04, 0.02, 1>]
+      [0.65 rgbt <0.07, 0.04, 0.02, 0.8>]
+      [1.00 rgbt <0.07, 0.04, 0.02, 0.9>]
     }
   }
-  finish { ambient 0 diffuse 0.75 }
-}
-#declare Handle_Pores = texture {
-  pigment {
-    granite
-    scale <0.06, 0.9, 0.06>
-    color_map {
-      [0.00 rgbt <0.05, 0.02, 0.01, 1>]
-      [0.70 rgbt <0.05, 0.02, 0.01, 1>]
-      [1.00 rgbt <0.05, 0.02, 0.01, 0.5>]
-    }
-  }
-  finish { ambient 0 diffuse 0.75 }
+  finish { ambient 0 diffuse 0.72 }
 }
 #declare Handle_Shape = lathe {
   cubic_spline
@@ -492,44 +574,81 @@ union {
   <0.00, Handle_Len>,
   <0.00, 10.25>
   texture { Handle_Wood }
-  texture { Handle_Stain }
-  texture { Handle_Rays }
   texture { Handle_Pores }
+  texture { Handle_Stain }
+  texture { Handle_Grime }
 }
-// The ferrule is nickel-plated and still bright: a mirror bent round, it
-// shows the soft box as a band along its top, the paper along its bottom
-// and the dark room between. Polished round and round, its bands run
-// clean along it; only a dull haze of handling softens them.
+// A ferrule of nickel-plated steel, its end rolled over where it meets the
+// wood. Handling has dulled it and left fine scratches, most of them
+// round it, a few along it where it was pushed into a drawer.
 #declare Ferrule_Nickel = texture {
   pigment {
     bozo
-    scale <0.6, 2, 0.6>
-    color_map { [0 rgb <0.60, 0.59, 0.56>] [1 rgb <0.52, 0.51, 0.48>] }
+    scale <0.5, 1.5, 0.5>
+    color_map { [0 rgb <0.58, 0.57, 0.54>] [1 rgb <0.48, 0.47, 0.44>] }
+  }
+  // the faint rings the polishing wheel left, and a dent or two
+  normal {
+    average
+    normal_map {
+      [1 wrinkles 0.05 scale 0.3]
+      [1 bumps 0.015 scale <1, 0.04, 1>]
+    }
   }
   finish {
     ambient 0
-    diffuse 0.22
+    diffuse 0.28
     brilliance 2
-    specular 0.25
-    roughness 0.02
+    specular 0.30
+    roughness 0.03
     metallic 0.9
-    reflection { 0.5, 0.7 metallic 0.9 }
+    reflection { 0.32, 0.5 metallic 0.9 }
     conserve_energy
   }
 }
+// the scratches: bright hairlines cut through the haze, most round it,
+// one or two along it
+#declare Ferrule_Scratches = texture {
+  pigment {
+    bozo
+    scale 0.5
+    pigment_map {
+      [0.00 rgbt 1]
+      [0.55 rgbt 1]
+      [0.58 gradient y scale 0.21 warp { turbulence <0.2, 0.03, 0.2> }
+         color_map { [0 rgbt 1] [0.96 rgbt 1] [0.98 rgbt <0.85, 0.85, 0.83, 0.4>] [1 rgbt 1] }]
+      [1.00 gradient y scale 0.21 warp { turbulence <0.2, 0.03, 0.2> }
+         color_map { [0 rgbt 1] [0.96 rgbt 1] [0.98 rgbt <0.85, 0.85, 0.83, 0.4>] [1 rgbt 1] }]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 specular 0.3 roughness 0.02 }
+}
+#declare Ferrule_Along = texture {
+  pigment {
+    gradient z
+    scale 0.9
+    warp { turbulence <0.05, 0.3, 0> }
+    translate z * 0.3
+    color_map { [0 rgbt 1] [0.985 rgbt 1] [0.99 rgbt <0.8, 0.8, 0.78, 0.5>] [1 rgbt 1] }
+  }
+  finish { ambient 0 diffuse 0.5 }
+}
 #declare Ferrule = union {
-  cylinder { <0, -1.2, 0>, <0, 0.2, 0>, 0.98 }
-  torus { 0.96, 0.05 translate y * -1.2 }
-  torus { 0.96, 0.05 translate y * 0.2 }
-  // the bead rolled into it that holds it on the wood
-  torus { 0.975, 0.025 translate y * -0.85 }
+  cylinder { <0, -1.2, 0>, <0, 0.15, 0>, 0.98 }
+  // the open end toward the frame, its edge turned in
+  torus { 0.94, 0.055 translate y * -1.2 }
+  // the end rolled over onto the wood: a fat bead
+  torus { 0.975, 0.09 translate y * 0.15 }
+  // a ring pressed into it that bites into the wood
+  torus { 0.985, 0.02 translate y * -0.55 }
   texture { Ferrule_Nickel }
+  texture { Ferrule_Scratches }
+  texture { Ferrule_Along }
 }
 #declare Handle = union {
   object { Handle_Shape }
-  object { Ferrule }
+  object { Ferrule rotate y * 40 }
   // the ferrule is at local y = 0..-1.2; turn so the handle runs to -x
-  rotate y * 35
   rotate z * 90
   translate <Leg_L - 2.6, 0, Clamp_Z>
 }
@@ -540,8 +659,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 14, 2) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, 151, -3) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 24, 6, -3) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 148, 2, 9) }
   object { Handle }
 }
 
@@ -552,4 +671,38 @@ object {
   translate <0, 0, -Clamp_Z>
   rotate x * Tilt
   translate <0, Axis_Y, Clamp_Z>
+}
+
+// Where the saw actually lies on the paper, at the top of the arch and
+// under the thickest part of the grip, almost no light gets in: a dark,
+// tight line that fades within millimetres as the gap opens. The area
+// light and the radiosity are too coarse to find a gap that narrow, so
+// it is laid on the paper here.
+#declare Tan_T = tan(radians(Tilt));
+#declare Grip_End = Leg_L - 2.6;        // where the wood meets the ferrule
+#declare Arch_Edge = function(x, z) {
+  max(0, abs((sqrt(pow((x - Arch_CX) / Arch_A, 2) + pow((z - Arch_CZ) / Arch_B, 2)) - 1)
+             * (Arch_A + Arch_B) / 2) - Bar_R)
+}
+#declare Arch_Contact = function(x, z) {
+  (z > Arch_CZ) * exp(-pow(Arch_Edge(x, z) / 0.16, 2))
+  * exp(-max(0, Arch_Top - z) * Tan_T / 0.10)
+}
+#declare Grip_Gap = function(x) {
+  max(0, 5.5 - (Grip_End - x)) * 0.05 + max(0, (Grip_End - x) - 8.6) * 0.15
+}
+#declare Grip_Contact = function(x, z) {
+  exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
+}
+box {
+  <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 1, 0.0012, Arch_Top + 1.5>
+  texture {
+    pigment {
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z)) }
+      color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
+    }
+    finish { ambient 0 diffuse 0 }
+  }
+  no_shadow
+  no_radiosity
 }

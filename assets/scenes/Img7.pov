@@ -76,11 +76,11 @@ global_settings {
   bozo
   texture_map {
     [0.48 pigment { P_Body }
-          normal  { average normal_map { [3 granite 0.15 scale 0.5] [1 bumps 0.03 scale 1.4] } }
+          normal  { granite 0.15 scale 0.5 }
           finish  { ambient 0 diffuse 0.8 specular 0.1 roughness 0.07
                     reflection { 0.0, 0.025 falloff 3 } }]
     [0.62 pigment { P_Body }
-          normal  { average normal_map { [3 granite 0.08 scale 0.5] [1 bumps 0.015 scale 1.4] } }
+          normal  { granite 0.08 scale 0.5 }
           finish  { ambient 0 diffuse 0.75 specular 0.22 roughness 0.035
                     reflection { 0.005, 0.05 falloff 3 } }]
   }
@@ -422,11 +422,9 @@ global_settings {
     // the front of the overmould dives under the housing: short of it
     #local L = Rubber_Size(U).y - 6.5;
     #local Zs = -Rubber_Size(U).x + 0.1;
-    sphere_sweep {
-      linear_spline 2,
-      C - A * L + z * Zs, 0.65,
-      C + A * 6.5 + z * Zs, 0.65
-    }
+    cylinder { C - A * L + z * Zs, C + A * 6.5 + z * Zs, 0.65 }
+    sphere { C - A * L + z * Zs, 0.65 }
+    sphere { C + A * 6.5 + z * Zs, 0.65 }
   #end
 }
 // Trigger: a finger-long paddle in the front of the grip under the body,
@@ -785,16 +783,17 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     Contact_Seg(Cable_Rest[13], Cable_Rest[14])) - Cable_R
 }
 #declare F_Contact = function { max(0, min(F_Drill_Contact(x, y, z), F_Cable_Contact(x, y, z))) }
-// The paper's own mottle from the pulp and its thickness, in colour C.
-#macro Img7_Mottle(C)
-  bozo
-  turbulence 0.6
-  pigment_map {
-    [0.0 granite scale 0.6 color_map { [0 color C * 0.94] [1 color C * 0.98] }]
-    [1.0 granite scale 0.6 color_map { [0 color C * 1.0] [1 color C * 1.035] }]
-  }
-  scale 45
-#end
+// The paper is never one even white: a fine tooth from the pulp, a mottle
+// from its thickness, and broad clouds a few shades apart, as a roll of
+// paper is never quite even, the darker ones a little warmer. All in one
+// function, for the paper fills most rays the radiosity sends.
+#declare Fn_Tooth = function { pattern { granite scale 0.6 } }
+#declare Fn_Mottle = function { pattern { bozo turbulence 0.6 scale 45 } }
+#declare Fn_Clouds = function { pattern { bozo turbulence 0.35 octaves 3 scale <260, 1, 200> } }
+#declare Fn_Paper = function {
+  ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z))
+   * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1)) - 0.88) / 0.18
+}
 #macro Img7_Paper(Col, Seed)
   #local S = seed(Seed);
   #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
@@ -802,16 +801,12 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
   plane {
     y, 0
     texture {
-      // broad clouds a few shades apart, as a roll of paper is never
-      // quite even, and long shallow waves where it has not lain flat
       pigment {
-        pigment_pattern { bozo turbulence 0.35 octaves 3 scale <260, 1, 200> }
-        pigment_map {
-          [0.2 Img7_Mottle(Col * <0.955, 0.95, 0.94>)]
-          [0.8 Img7_Mottle(Col * 1.01)]
-        }
+        function { Fn_Paper(x, y, z) }
+        color_map { [0 color Col * <0.871, 0.867, 0.858>] [1 color Col * 1.06] }
         translate Off
       }
+      // long shallow waves where it has not lain flat
       normal {
         average
         normal_map {

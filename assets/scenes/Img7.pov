@@ -10,6 +10,7 @@
 
 #version 3.7;
 #include "photo-c.inc"
+#include "transforms.inc"
 
 global_settings {
   assumed_gamma 1.0
@@ -67,22 +68,40 @@ global_settings {
   function { min(max((-y - 117) / 16, 0), 1) }
   pigment_map { [0 P_Body] [1 P_Body_Worn] }
 }
-// The texture is not the same all over: where the mould's grain is worn or
-// was shallow, and where hands have polished it, the sheen comes up.
-#declare T_Body_Skin = texture {
+// Spark-eroded grain over most of the housing: a fine tooth that breaks
+// the highlight into a dull satin sheen, a little stronger or weaker where
+// the mould's grain was cut deeper or has worn, and where hands have
+// polished it.
+#declare T_Body_Matte = texture {
   bozo
   texture_map {
     [0.48 pigment { P_Body }
-          normal  { granite 0.07 scale 0.45 }
-          finish  { ambient 0 diffuse 0.78 specular 0.14 roughness 0.05
-                    reflection { 0.0, 0.03 falloff 3 } }]
-    [0.60 pigment { P_Body }
-          normal  { granite 0.035 scale 0.45 }
-          finish  { ambient 0 diffuse 0.72 specular 0.32 roughness 0.022
-                    reflection { 0.01, 0.07 falloff 3 } }]
+          normal  { granite 0.15 scale 0.5 }
+          finish  { ambient 0 diffuse 0.8 specular 0.1 roughness 0.07
+                    reflection { 0.0, 0.025 falloff 3 } }]
+    [0.62 pigment { P_Body }
+          normal  { granite 0.08 scale 0.5 }
+          finish  { ambient 0 diffuse 0.75 specular 0.22 roughness 0.035
+                    reflection { 0.005, 0.05 falloff 3 } }]
   }
   scale <45, 30, 30>
   translate <-20, 13, 5>
+}
+// Polished in the mould: the land along the parting line, the gear case,
+// the motor's back cap and the rim of the foot come out smooth and glossy,
+// so the light runs along them in crisp lines.
+#declare T_Body_Gloss = texture {
+  pigment { P_Body }
+  normal  { granite 0.012 scale 0.5 }
+  finish  { ambient 0 diffuse 0.7 specular 0.55 roughness 0.006
+            reflection { 0.02, 0.12 falloff 3 } }
+}
+#declare F_Gloss = function {
+  max(max((abs(z) > 0.3) & (abs(z) < 3.4), x > 21), max(x < -114, y < -141.5))
+}
+#declare T_Body_Skin = texture {
+  function { F_Gloss(x, y, z) }
+  texture_map { [0.5 T_Body_Matte] [0.5 T_Body_Gloss] }
 }
 // The two halves of the clamshell meet on the middle plane: a fine dark
 // line round the whole outline where the edges do not quite close.
@@ -109,6 +128,10 @@ global_settings {
   }
 #end
 #declare Decal_Panel = Flat_Shape(array[4] { <-82, -13>, <-12, -13>, <-1, 14>, <-82, 14> })
+// The back lower corner of the film has let go of the plastic and curls up
+// a little: it is made apart from the rest, and the housing under it is bare.
+#declare Decal_Corner = Flat_Shape(array[3] { <-82.2, -13.2>, <-75.5, -13.2>, <-82.2, -8.8> })
+#declare Decal_Panel_Laid = difference { object { Decal_Panel } object { Decal_Corner } }
 #declare Decal_Stripe = Flat_Shape(array[4] { <-82, -17.4>, <-10.6, -17.4>, <-9.9, -15.8>, <-82, -15.8> })
 // the emblem: a ring round a bolt, near the front of the panel
 #declare Decal_Emblem = union {
@@ -124,12 +147,24 @@ global_settings {
   <-36, 5.4>, <-39.2, -2.8>, <-50, -2.4>, <-64, -0.9>, <-80, 1.3>, <-64, 2.0>, <-50, 3.4> })
 // rating plate: a thin foil rectangle leaning with the grip
 #declare Plate_Shape = box { <-5.5, -11, -40>, <5.5, 11, -8> rotate z * -11 translate <-71.5, -93, 0> }
+// Its print is a maker's band, a block of symbols and rows of small type, too
+// small to resolve: from the camera they are only a grey texture on silver.
 #declare Plate_Print = union {
-  box { <-4.2, 8.2, -40>, <4.2, 9.0, -8> }
-  #for (I, 0, 6)
-    box { <-4.2, 5.4 - I * 2.0, -40>, <4.2 - (mod(I * 7, 5)) * 0.9, 5.9 - I * 2.0, -8> }
+  box { <-4.6, 8.0, -40>, <4.6, 9.6, -8> }
+  #local Sd = seed(77);
+  #for (I, 0, 13)
+    #local Y = 6.8 - I * 0.72;
+    box { <-4.5, Y, -40>, <-4.5 + 3.0 + 1.2 * rand(Sd), Y + 0.27, -8> }
+    #if (I < 9)
+      box { <0.4, Y, -40>, <0.4 + 1.5 + 2.6 * rand(Sd), Y + 0.27, -8> }
+    #end
   #end
-  box { <-4.2, -9.2, -40>, <-1.0, -7.0, -8> }
+  difference {
+    box { <0.5, -9.6, -40>, <4.5, -6.6, -8> }
+    box { <0.8, -9.3, -41>, <2.3, -6.9, -7> }
+    box { <2.7, -9.3, -41>, <4.2, -6.9, -7> }
+  }
+  box { <-4.5, -9.6, -40>, <-0.2, -9.3, -8> }
   rotate z * -11 translate <-71.5, -93, 0>
 }
 // The print is a film on the plastic: a little more gloss than the grained
@@ -157,7 +192,7 @@ global_settings {
   pigment_pattern { object { Plate_Print color rgb 0 color rgb 1 } }
   texture_map {
     [0.5 T_Ink_Silver]
-    [0.5 pigment { color srgb 0.32 } finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }]
+    [0.5 pigment { color srgb 0.36 } finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }]
   }
 }
 #declare T_Panel = texture {
@@ -182,7 +217,7 @@ global_settings {
 // The print, rubbed through to the blue here and there where the drill has
 // been slid over benches.
 #declare T_Body = texture {
-  pigment_pattern { object { Decal_Panel color rgb 0 color rgb 1 } }
+  pigment_pattern { object { Decal_Panel_Laid color rgb 0 color rgb 1 } }
   texture_map {
     [0.5 T_Body]
     [0.5 pigment_pattern { P_Rub } texture_map { [0.80 T_Panel] [0.83 T_Body_Skin] }]
@@ -196,10 +231,17 @@ global_settings {
   pigment_pattern { object { Plate_Shape color rgb 0 color rgb 1 } }
   texture_map { [0.5 T_Body] [0.5 T_Plate] }
 }
+// The overmould is a softer, duller stuff than the housing: a coarse
+// leathery grain, no real highlight, and rubbed a shade paler where the
+// palm bears on it.
 #declare T_Rubber = texture {
-  pigment { color srgb 0.075 }
-  normal  { granite 0.18 scale 1.2 }
-  finish  { ambient 0 diffuse 0.7 specular 0.08 roughness 0.12 }
+  pigment {
+    bozo
+    color_map { [0 color srgb <0.085, 0.087, 0.09>] [1 color srgb <0.11, 0.11, 0.112>] }
+    scale 6
+  }
+  normal  { average normal_map { [2 granite 0.3 scale 0.9] [1 wrinkles 0.25 scale 2.5] } }
+  finish  { ambient 0 diffuse 0.62 specular 0.05 roughness 0.2 brilliance 0.8 }
 }
 #declare T_Trigger = texture {
   pigment { color srgb <1.0, 0.76, 0.03> }
@@ -342,22 +384,49 @@ global_settings {
   z, 3.4, 90, 48)
 
 // Soft rubber moulded over the back and sides of the grip, where the palm
-// sits, running up over the top of the motor's back.
+// sits, running up over the top of the motor's back. The overmould stands
+// in a raised lip round its edge, as the mould seals on it, and carries a
+// row of ribs across the palm.
+#declare Rubber_Path = spline { natural_spline
+  0.0, <-93, -30, 0>,
+  0.5, <-99, -82, 0>,
+  1.0, <-108, -128, 0> }
+#declare Rubber_Size = spline { natural_spline
+  0.0, <14, 10>,
+  0.1, <17.9, 19>,
+  0.5, <17.9, 20>,
+  0.9, <18.9, 20.5>,
+  1.0, <17, 13> }
 #declare Grip_Rubber = union {
-  Rounded_Loft(
-    spline { natural_spline
-      0.0, <-93, -30, 0>,
-      0.5, <-99, -82, 0>,
-      1.0, <-108, -128, 0> },
-    spline { natural_spline
-      0.0, <14, 10>,
-      0.1, <17.9, 19>,
-      0.5, <17.9, 20>,
-      0.9, <18.9, 20.5>,
-      1.0, <17, 13> },
-    z, 3.4, 60, 48)
+  Rounded_Loft(Rubber_Path, Rubber_Size, z, 3.4, 60, 48)
+  // the lip: the same outline a little fuller, with its middle cut away
+  difference {
+    Rounded_Loft(Rubber_Path,
+      spline { natural_spline
+        0.0, <14.4, 10.2>, 0.1, <18.55, 19.2>, 0.5, <18.55, 20.2>,
+        0.9, <19.55, 20.7>, 1.0, <17.4, 13.2> },
+      z, 3.4, 60, 48)
+    Rounded_Loft(
+      spline { natural_spline
+        0.0, Rubber_Path(0.06), 0.5, Rubber_Path(0.5), 1.0, Rubber_Path(0.95) },
+      spline { natural_spline
+        0.0, <24, 14.8>, 0.5, <24, 17.6>, 1.0, <24, 15.5> },
+      z, 3.4, 40, 32)
+  }
+  // ribs across the palm, on the side that faces up (local -Z)
+  #for (I, 0, 7)
+    #local U = 0.2 + I * 0.085;
+    #local C = Rubber_Path(U);
+    #local T = vnormalize(Rubber_Path(U + 0.01) - Rubber_Path(U - 0.01));
+    #local A = vnormalize(vcross(z, T));
+    // the front of the overmould dives under the housing: short of it
+    #local L = Rubber_Size(U).y - 6.5;
+    #local Zs = -Rubber_Size(U).x + 0.1;
+    cylinder { C - A * L + z * Zs, C + A * 6.5 + z * Zs, 0.65 }
+    sphere { C - A * L + z * Zs, 0.65 }
+    sphere { C + A * 6.5 + z * Zs, 0.65 }
+  #end
 }
-
 // Trigger: a finger-long paddle in the front of the grip under the body,
 // standing a little proud of a black frame.
 #declare Trigger = Rounded_Loft(
@@ -569,6 +638,51 @@ global_settings {
   }
   texture { T_Body }
 }
+// The printed films stand a hair proud of the plastic, so that their edges
+// catch the light: the skin of the shell blown up by Lift in thickness,
+// inside the film's outline.
+#macro Film(Shell, Half, Lift, Shape)
+  intersection {
+    object { Shell scale <1, 1, 1 + Lift / Half> }
+    object { Shape }
+  }
+#end
+#declare Film_Lift = 0.3;
+// the curled corner: a thin peel of the film turned up about its torn edge,
+// pale grey adhesive under it
+#declare Corner_A = trace(Motor_Shell, <-75.5, -13.2, -60>, z);
+#declare Corner_B = trace(Motor_Shell, <-82.2, -8.8, -60>, z);
+#declare Corner_Tip = trace(Motor_Shell, <-82.2, -13.2, -60>, z);
+#macro Corner_Turn(Angle)
+  transform {
+    translate -Corner_A
+    Axis_Rotate_Trans(Corner_B - Corner_A, Angle)
+    translate Corner_A
+  }
+#end
+// turn whichever way takes the tip off the plastic (toward -z)
+#declare Corner_Sign = (vtransform(Corner_Tip, Corner_Turn(10)).z < Corner_Tip.z ? 1 : -1);
+#declare Decal_Peel = intersection {
+  object { Motor_Shell scale <1, 1, 1 + Film_Lift / 31.5> }
+  object { Motor_Shell scale <1, 1, 1 - 0.05 / 31.5> inverse }
+  object { Decal_Corner }
+  texture {
+    pigment_pattern { object { Motor_Shell scale <1, 1, 1 + 0.5 * Film_Lift / 31.5> color rgb 0 color rgb 1 } }
+    texture_map {
+      [0.5 T_Ink_Black]
+      [0.5 pigment { color srgb 0.62 } finish { ambient 0 diffuse 0.7 specular 0.3 roughness 0.02 }]
+    }
+  }
+  transform { Corner_Turn(Corner_Sign * 13) }
+}
+#declare Drill = union {
+  object { Drill }
+  Film(Motor_Shell, 31.5, Film_Lift, Decal_Panel_Laid)
+  Film(Motor_Shell, 31.5, Film_Lift, Decal_Stripe)
+  Film(Grip_Shell, 16.8, Film_Lift, Plate_Shape)
+  object { Decal_Peel }
+  texture { T_Body }
+}
 #declare Drill = union {
   object { Drill }
   object { Screw_Heads }
@@ -669,6 +783,17 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     Contact_Seg(Cable_Rest[13], Cable_Rest[14])) - Cable_R
 }
 #declare F_Contact = function { max(0, min(F_Drill_Contact(x, y, z), F_Cable_Contact(x, y, z))) }
+// The paper is never one even white: a fine tooth from the pulp, a mottle
+// from its thickness, and broad clouds a few shades apart, as a roll of
+// paper is never quite even, the darker ones a little warmer. All in one
+// function, for the paper fills most rays the radiosity sends.
+#declare Fn_Tooth = function { pattern { granite scale 0.6 } }
+#declare Fn_Mottle = function { pattern { bozo turbulence 0.6 scale 45 } }
+#declare Fn_Clouds = function { pattern { bozo turbulence 0.35 octaves 3 scale <260, 1, 200> } }
+#declare Fn_Paper = function {
+  ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z))
+   * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1)) - 0.88) / 0.18
+}
 #macro Img7_Paper(Col, Seed)
   #local S = seed(Seed);
   #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
@@ -677,28 +802,26 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     y, 0
     texture {
       pigment {
-        bozo
-        turbulence 0.6
-        pigment_map {
-          [0.0 granite scale 0.6 color_map { [0 color Col * 0.94] [1 color Col * 0.98] }]
-          [1.0 granite scale 0.6 color_map { [0 color Col * 1.0] [1 color Col * 1.035] }]
-        }
-        scale 45
+        function { Fn_Paper(x, y, z) }
+        color_map { [0 color Col * <0.871, 0.867, 0.858>] [1 color Col * 1.06] }
         translate Off
       }
+      // long shallow waves where it has not lain flat
       normal {
         average
         normal_map {
           [1 granite 0.09 scale 0.35]
           [1 bumps 0.06 scale <80, 1, 60>]
+          [1 bumps 0.14 scale <170, 1, 120> rotate y * 25]
         }
         translate Off
       }
       finish { F_Paper }
     }
+    // the shade where the drill and the cable rest on the paper
     texture {
       pigment {
-        function { 0.6 * exp(-F_Contact(x, y, z) / 1.6) + 0.25 * exp(-F_Contact(x, y, z) / 9) }
+        function { 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11) }
         color_map { [0 color rgbt <0.06, 0.055, 0.05, 1>] [1 color rgbt <0.06, 0.055, 0.05, 0>] }
       }
       finish { F_Paper }

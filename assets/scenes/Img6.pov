@@ -7,12 +7,13 @@
 // little above the picture's centre and the bottom strip is empty paper.
 //
 // What tells combination pliers from long-nose pliers at a glance is the head:
-// short and broad, with three working zones one behind the other along the
-// closed jaws, and the S-shaped seam of the lap joint round a modest rivet.
-// Seen from the flat side the zones read by what the eye knows from real
-// pliers: two jaws meeting along a fine line that opens into a row of tiny
-// gaps where the nose teeth meet tip to tip, a toothed oval eye, and the two
-// flat ground facets of the side cutter whose edges meet along the line.
+// short and broad, made of two forged halves that cross at the rivet, with
+// three working zones one behind the other along the closed jaws. Seen from
+// the flat side they read by what the eye knows from real pliers: a narrow
+// gap between the jaws, saw-edged where the nose's serrations end at it, a
+// small toothed lens where the pipe grip is, the two ground bevels of the
+// side cutter, and the round edge of the upper half's boss standing a little
+// proud of the lower half round a plain flush rivet.
 
 #version 3.7;
 #include "photo-c.inc"
@@ -51,10 +52,9 @@ box {
   no_radiosity
 }
 // Black flags under the overhead box leave only a strip of it for the
-// polished faces to mirror: a bright band along the head with dark steel
-// either side, as on a product shot, instead of an even grey.
-// The flags' edges are out of focus in the mirror, so the band's edges are
-// soft.
+// grips' sheen and the steel's rounded edges to catch, so they show dark
+// either side of it rather than an even grey. The flags' edges are out of
+// focus in the mirror, so the strip's edges are soft.
 box {
   <-320, 318, -60>, <120, 319, 420>
   texture {
@@ -211,8 +211,8 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     normal_map { [1 granite 0.25 scale 0.35] [1 onion 0.12 scale 0.45] }
   }
   finish  {
-    ambient 0 diffuse 0.40 brilliance 1.3 specular 0.25 roughness 0.05 metallic 0.8
-    reflection { 0.08, 0.15 metallic }
+    ambient 0 diffuse 0.26 brilliance 1.3 specular 0.25 roughness 0.05 metallic 0.8
+    reflection { 0.16, 0.22 metallic }
   }
 }
 // Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
@@ -242,10 +242,10 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     texture_map {
       [0.40 pigment { P } normal { N }
             finish { ambient 0 diffuse 0.72 specular 0.35 roughness 0.06
-                     reflection { 0.02, 0.07 falloff 3 } }]
+                     reflection { 0.015 } }]
       [0.62 pigment { P } normal { N }
             finish { ambient 0 diffuse 0.68 specular 0.5 roughness 0.045
-                     reflection { 0.03, 0.10 falloff 3 } }]
+                     reflection { 0.02 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3

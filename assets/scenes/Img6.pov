@@ -84,11 +84,11 @@ box {
   <-340, 316, 120>, <140, 317, 360>
   pigment {
     function {
-      exp(-pow((x + 100) / 120, 2)) * exp(-pow((z - 240) / 22, 2))
+      exp(-pow((x + 95) / 45, 2)) * exp(-pow((z - 228) / 30, 2))
     }
     color_map { [0 color rgb 0] [1 color rgb 1] }
   }
-  finish { ambient 0 diffuse 0 emission 1.5 }
+  finish { ambient 0 diffuse 0 emission 2.6 }
   no_shadow
   no_image
   no_radiosity
@@ -198,21 +198,15 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   pigment { color rgb 0.06 }
   finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
-// The rivet was peened flat and ground with the face: a matt disc with the
-// hammer's faint marks, no shine of its own.
+// The rivet was peened over and ground flush with the face: the same ground
+// steel, its lines at another angle from the hammering, so it shows only as
+// a faintly different disc in the sheen.
 #declare T_Rivet = texture {
-  pigment {
-    granite
-    color_map { [0 color rgb <0.31, 0.315, 0.325>] [1 color rgb <0.37, 0.375, 0.385>] }
-    scale 0.8
-  }
-  normal  {
-    average
-    normal_map { [1 granite 0.25 scale 0.35] [1 onion 0.12 scale 0.45] }
-  }
+  pigment { P_Ground_Lines rotate y * 35 }
+  normal  { N_Ground_Lines rotate y * 35 scale 0.9 }
   finish  {
-    ambient 0 diffuse 0.26 brilliance 1.3 specular 0.25 roughness 0.05 metallic 0.8
-    reflection { 0.16, 0.22 metallic }
+    ambient 0 diffuse 0.10 brilliance 2.5 specular 0.35 roughness 0.016 metallic 1
+    reflection { 0.26, 0.36 metallic }
   }
 }
 // Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
@@ -489,7 +483,7 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 // flat disc inside a fine ring, no dome.
 #declare Rivet_R = 3.9;
 #declare Rivet = cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 0.02, 0>, Rivet_R texture { T_Rivet } }
-#declare Rivet_Ring = torus { Rivet_R + 0.05, 0.11 translate y * Top_Y texture { T_Slit } }
+#declare Rivet_Ring = torus { Rivet_R + 0.05, 0.16 translate y * Top_Y texture { T_Slit } }
 
 #declare Head = union {
   difference {

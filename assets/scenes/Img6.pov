@@ -7,12 +7,13 @@
 // little above the picture's centre and the bottom strip is empty paper.
 //
 // What tells combination pliers from long-nose pliers at a glance is the head:
-// short and broad, with three working zones one behind the other along the
-// closed jaws, and the S-shaped seam of the lap joint round a modest rivet.
-// Seen from the flat side the zones read by what the eye knows from real
-// pliers: two jaws meeting along a fine line that opens into a row of tiny
-// gaps where the nose teeth meet tip to tip, a toothed oval eye, and the two
-// flat ground facets of the side cutter whose edges meet along the line.
+// short and broad, made of two forged halves that cross at the rivet, with
+// three working zones one behind the other along the closed jaws. Seen from
+// the flat side they read by what the eye knows from real pliers: a narrow
+// gap between the jaws, saw-edged where the nose's serrations end at it, a
+// small toothed lens where the pipe grip is, the two ground bevels of the
+// side cutter, and the round edge of the upper half's boss standing a little
+// proud of the lower half round a plain flush rivet.
 
 #version 3.7;
 #include "photo-c.inc"
@@ -51,10 +52,9 @@ box {
   no_radiosity
 }
 // Black flags under the overhead box leave only a strip of it for the
-// polished faces to mirror: a bright band along the head with dark steel
-// either side, as on a product shot, instead of an even grey.
-// The flags' edges are out of focus in the mirror, so the band's edges are
-// soft.
+// grips' sheen and the steel's rounded edges to catch, so they show dark
+// either side of it rather than an even grey. The flags' edges are out of
+// focus in the mirror, so the strip's edges are soft.
 box {
   <-320, 318, -60>, <120, 319, 420>
   texture {
@@ -77,6 +77,23 @@ box {
   no_image
 }
 
+// A large diffusing sheet under the flags, lit unevenly: the ground faces of
+// the head mirror it as a soft broad sheen that is brightest over the jaws
+// and fades toward the nose, the joint and the far edge.
+box {
+  <-340, 316, 120>, <140, 317, 360>
+  pigment {
+    function {
+      exp(-pow((x + 95) / 45, 2)) * exp(-pow((z - 228) / 30, 2))
+    }
+    color_map { [0 color rgb 0] [1 color rgb 1] }
+  }
+  finish { ambient 0 diffuse 0 emission 2.6 }
+  no_shadow
+  no_image
+  no_radiosity
+}
+
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
 Photo_Paper(Paper_Col, 61)
 // Dust only here and there: a few grains in a loose drift near the grips, a
@@ -89,114 +106,107 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.8)
 
 // ---- materials -------------------------------------------------------------
-// The flat faces of the head are polished along the tool: a near mirror
-// with fine lines from the belt running lengthwise, which stretch every
-// reflection a little along the tool.
-#declare N_Polish = normal {
+// The flat faces are ground, then polished along the tool. The fine
+// lengthwise lines spread every reflection across the tool, so the softbox
+// shows as a soft broad band rather than a sharp mirror image, and the
+// lines themselves vary a little in brightness, as belt marks do.
+#declare N_Ground_Lines = normal {
   average
   normal_map {
-    [2 bumps 0.012 scale <8, 1, 0.6>]
-    [1 bumps 0.01 scale <25, 1, 1.5>]
-    [1 wrinkles 0.006 scale 5]
+    [3 bumps 0.002 scale <2.5, 1, 0.04>]
+    [2 bumps 0.012 scale <14, 1, 0.25>]
+    [1 wrinkles 0.01 scale 3]
   }
 }
-#declare T_Polished = texture {
-  pigment {
-    bozo
-    color_map { [0 color rgb <0.56, 0.57, 0.59>] [1 color rgb <0.62, 0.63, 0.65>] }
-    scale <6, 1, 1.5>
+#declare P_Ground_Lines = pigment {
+  bozo
+  color_map {
+    [0.0 color rgb <0.52, 0.53, 0.55>]
+    [0.5 color rgb <0.56, 0.57, 0.59>]
+    [1.0 color rgb <0.54, 0.55, 0.57>]
   }
-  normal  { N_Polish }
+  scale <40, 1, 0.35>
+}
+#declare T_Face_Clean = texture {
+  pigment { P_Ground_Lines }
+  normal  { N_Ground_Lines }
   finish  {
-    ambient 0 diffuse 0.06 brilliance 4 specular 0.6 roughness 0.004 metallic 1
-    reflection { 0.62, 0.80 metallic }
+    ambient 0 diffuse 0.12 brilliance 2.5 specular 0.45 roughness 0.012 metallic 1
+    reflection { 0.45, 0.60 metallic }
   }
 }
-// Grease left by a thumb: the mirror goes dull and milky.
-#declare T_Smudged = texture {
-  pigment { color rgb <0.60, 0.61, 0.62> }
-  normal  { bumps 0.06 scale 0.6 }
+// Grease left by a thumb: the polish goes dull and milky.
+#declare T_Face_Smudged = texture {
+  pigment { color rgb <0.58, 0.59, 0.60> }
+  normal  { bumps 0.08 scale 0.6 }
   finish  {
-    ambient 0 diffuse 0.3 brilliance 1.5 specular 0.35 roughness 0.03 metallic 0.6
-    reflection { 0.25, 0.35 metallic }
+    ambient 0 diffuse 0.30 brilliance 1.5 specular 0.30 roughness 0.04 metallic 0.6
+    reflection { 0.15, 0.22 metallic }
   }
 }
-#declare T_Forged = texture {
-  pigment { color rgb <0.20, 0.21, 0.22> }
-  normal  { granite 0.08 scale 1.2 }
-  finish  { F_Dark_Steel diffuse 0.35 reflection { 0.06, 0.18 metallic } }
+#declare F_Print_Jaw = Photo_Fingerprint(-27, 5.0, 5.0, 3.8, 20, 3)
+#declare T_Face = texture {
+  pigment_pattern { function { F_Print_Jaw(x, y, z) } }
+  texture_map { [0 T_Face_Clean] [0.9 T_Face_Smudged] }
 }
-// The walls of the head are left as forged and then tumbled: a dull,
-// pitted grey that shows light only as a broad sheen.
-#declare T_Wall = texture {
+// The sides are left as forged and tumbled: dark, fine-pitted, with only
+// a broad dull sheen.
+#declare T_Flank = texture {
   pigment {
     granite
-    color_map { [0 color rgb <0.30, 0.31, 0.33>] [1 color rgb <0.40, 0.41, 0.43>] }
+    color_map { [0 color rgb <0.22, 0.225, 0.235>] [1 color rgb <0.30, 0.305, 0.315>] }
     scale 1.5
   }
-  normal  { granite 0.12 scale 1.0 }
+  normal  { granite 0.15 scale 0.8 }
   finish  {
-    ambient 0 diffuse 0.35 brilliance 1.5 specular 0.35 roughness 0.04 metallic 0.8
-    reflection { 0.12, 0.25 metallic }
+    ambient 0 diffuse 0.40 brilliance 1.3 specular 0.25 roughness 0.05 metallic 0.8
+    reflection { 0.06, 0.14 metallic }
   }
 }
-// Polished faces upward, the forged walls round the sides; a thumb print on
-// the upper jaw and a smaller one near the joint.
-#declare F_Print_Jaw = Photo_Fingerprint(-22, 5.5, 5.5, 4.2, 20, 3)
-#declare F_Print_Joint = Photo_Fingerprint(7, -6, 4.5, 3.5, -35, 5)
-#declare T_Head = texture {
-  slope { y }
-  texture_map {
-    [0.62 T_Wall]
-    [0.80 pigment_pattern {
-            function {
-              max(F_Print_Jaw(x, y, z), 0.7 * F_Print_Joint(x, y, z))
-            }
-          }
-          texture_map { [0 T_Polished] [0.9 T_Smudged] }]
-  }
-}
-// Ground faces (the nose bevel, the chamfers, the pipe grip's rim): bright,
-// and lined across the edge by the wheel.
-#declare T_Ground = texture {
-  pigment { color rgb <0.70, 0.71, 0.73> }
-  normal  { bumps 0.08 scale <0.3, 1, 3> }
+// The arms under the covers, the same forging.
+#declare T_Forged = T_Flank
+// Broken edges where the halves meet: a narrow strip ground bright.
+#declare T_Edge = texture {
+  pigment { color rgb <0.72, 0.73, 0.75> }
+  normal  { bumps 0.10 scale <0.3, 0.3, 0.3> }
   finish  {
-    ambient 0 diffuse 0.35 brilliance 2 specular 0.6 roughness 0.015 metallic 0.8
-    reflection { 0.30, 0.45 metallic }
+    ambient 0 diffuse 0.45 brilliance 1.5 specular 0.6 roughness 0.02 metallic 0.8
+    reflection { 0.20, 0.35 metallic }
   }
 }
-// The teeth are milled: duller than the faces, so the flank that faces the
-// key light shows pale and the other goes dark, tooth after tooth.
+// The cutter bevels are ground on a wheel across the edge: duller and a
+// little darker than the polished faces.
+#declare T_Bevel = texture {
+  pigment { color rgb <0.52, 0.53, 0.55> }
+  normal  { bumps 0.01 scale <0.08, 1, 2.5> }
+  finish  {
+    ambient 0 diffuse 0.25 brilliance 1.6 specular 0.4 roughness 0.03 metallic 0.9
+    reflection { 0.30, 0.42 metallic }
+  }
+}
+// The milled serrations and the pipe grip's walls: dark, matt steel.
 #declare T_Teeth = texture {
-  pigment { color rgb <0.50, 0.51, 0.53> }
-  normal  { bumps 0.06 scale 0.5 }
+  pigment { color rgb <0.30, 0.31, 0.33> }
+  normal  { bumps 0.10 scale 0.3 }
   finish  {
-    ambient 0 diffuse 0.6 brilliance 1.2 specular 0.4 roughness 0.03 metallic 0.6
-    reflection { 0.10, 0.25 metallic }
+    ambient 0 diffuse 0.45 brilliance 1.2 specular 0.25 roughness 0.05 metallic 0.7
+    reflection { 0.05, 0.15 metallic }
   }
 }
-// The cutter bevels are ground finer than the rest, lined across the edge.
-#declare T_Cutter = texture {
-  pigment { color rgb <0.58, 0.59, 0.61> }
-  normal  { bumps 0.06 scale <0.3, 1, 4> }
-  finish  {
-    ambient 0 diffuse 0.15 brilliance 2 specular 0.6 roughness 0.01 metallic 0.9
-    reflection { 0.45, 0.65 metallic }
-  }
-}
-// Inside the slit between the jaws little light gets in.
+// Down in the gaps little light gets in.
 #declare T_Slit = texture {
-  pigment { color rgb 0.10 }
-  finish { ambient 0 diffuse 0.5 specular 0.3 roughness 0.05 metallic 0.8
-           reflection { 0.1, 0.3 metallic } }
+  pigment { color rgb 0.06 }
+  finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
+// The rivet was peened over and ground flush with the face: the same ground
+// steel, its lines at another angle from the hammering, so it shows only as
+// a faintly different disc in the sheen.
 #declare T_Rivet = texture {
-  pigment { color rgb <0.55, 0.55, 0.56> }
-  normal  { bumps 0.03 scale 1.5 }
+  pigment { P_Ground_Lines rotate y * 35 }
+  normal  { N_Ground_Lines rotate y * 35 scale 0.9 }
   finish  {
-    ambient 0 diffuse 0.25 brilliance 2 specular 0.6 roughness 0.01 metallic 0.9
-    reflection { 0.40, 0.55 metallic }
+    ambient 0 diffuse 0.10 brilliance 2.5 specular 0.35 roughness 0.016 metallic 1
+    reflection { 0.26, 0.36 metallic }
   }
 }
 // Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
@@ -215,7 +225,7 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     normal_map {
       [3 granite 0.05 scale 0.35]
       [1 bumps 0.015 scale <20, 4, 4>]
-      [1 wrinkles 0.03 scale <30, 5, 5>]
+      [1 wrinkles 0.01 scale <30, 5, 5>]
     }
     translate Off
   }
@@ -225,11 +235,11 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     bozo
     texture_map {
       [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.72 specular 0.45 roughness 0.05
-                     reflection { 0.03, 0.12 falloff 3 } }]
+            finish { ambient 0 diffuse 0.72 specular 0.35 roughness 0.06
+                     reflection { 0.015 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.68 specular 0.65 roughness 0.035
-                     reflection { 0.05, 0.18 falloff 3 } }]
+            finish { ambient 0 diffuse 0.68 specular 0.5 roughness 0.045
+                     reflection { 0.02 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3
@@ -244,219 +254,250 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 #declare Base_Y   = Mid_Y - Head_T / 2;
 #declare Top_Y    = Mid_Y + Head_T / 2;
 #declare Tip_X    = -44;
-#declare Lap_Drop = 0.55;    // how far the lower half's face lies below the upper
-#declare Head_End = 16;
+#declare Head_End = 24;
+#declare Lap_R    = 12.4;    // radius of the upper half's boss round the rivet
+#declare Lap_Drop = 0.5;     // how far the lower half's face lies below the upper
 
-#macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
-
-// Half thickness and half width of the forging along its length: the jaws
-// thin and narrow toward the nose, the joint is a broad round boss, and
-// behind it the arms draw in toward the handles. <half thickness, half width>
-#declare Head_Size = spline { natural_spline
-  Head_U(-44.0), <2.2, 4.2>,
-  Head_U(-43.6), <2.8, 5.6>,
-  Head_U(-42.8), <3.1, 6.2>,
-  Head_U(-41),   <3.3, 6.5>,
-  Head_U(-30),   <3.8, 7.5>,
-  Head_U(-18),   <4.4, 9.1>,
-  Head_U(-8),    <4.85, 10.9>,
-  Head_U(0),     <5.0, 11.9>,
-  Head_U(7),     <5.0, 11.5>,
-  Head_U(13),    <4.95, 9.9>,
-  Head_U(Head_End), <4.8, 8.8>
-}
-// The underside lies flat, so the top face slopes down toward the nose.
-#macro Head_Top(X) (Base_Y + 2 * Head_Size(Head_U(X)).x) #end
-#macro Head_Half_W(X) (Head_Size(Head_U(X)).y) #end
-
-#declare Head_Bar = Rounded_Loft(
-  spline { natural_spline
-    0,   <Tip_X, Base_Y + Head_Size(0).x, 0>,
-    0.2, <Tip_X + 12, Base_Y + Head_Size(0.2).x, 0>,
-    0.45, <Tip_X + 27, Base_Y + Head_Size(0.45).x, 0>,
-    0.7, <Tip_X + 42, Base_Y + Head_Size(0.7).x, 0>,
-    1,   <Head_End, Base_Y + Head_Size(1).x, 0> },
-  Head_Size, y, 4.5, 120, 80)
-
-// The nose is ground back at an angle across its top, so the tip is a
-// narrow bevel rather than a square end.
-#declare Nose_Bevel = plane {
-  <sin(radians(28)), -cos(radians(28)), 0>, 0
-  translate <Tip_X + 0.3, Head_Top(Tip_X + 0.3) - 1.1, 0>
-}
-
-// Flat grip at the nose: the jaws meet along a line and their teeth are cut
-// straight across, deep enough to show as grooves over the top faces; the
-// edges along the line are chamfered, so the teeth catch the light.
-#declare Grip_X1 = -32.5;
-#declare Grip_Teeth = union {
-  #local S = seed(66);
-  #local I = 0;
-  #while (Tip_X + 2.0 + I * 1.3 < Grip_X1)
-    #local X = Tip_X + 2.0 + I * 1.3 + RRand(-0.05, 0.05, S);
-    #local Wd = 0.78 * Head_Half_W(X) + RRand(-0.2, 0.2, S);
-    // the near jaw belongs to the lower half, whose face lies deeper
-    box { <-0.5, -0.5, 0>, <0.5, 0.5, Wd>
-          rotate z * 45 scale <1, 0.95, 1>
-          translate <X, Head_Top(X) + 0.06, 0> }
-    box { <-0.5, -0.5, -Wd>, <0.5, 0.5, 0>
-          rotate z * 45 scale <1, 0.95, 1>
-          translate <X, Head_Top(X) + 0.06 - Lap_Drop, 0> }
-    #local I = I + 1;
-  #end
-}
-#declare Jaw_Slope = (Head_Top(-32) - Head_Top(-41)) / 9;
-#declare Grip_Chamfers = intersection {
-  plane { <0, -1,  1.1>, 0 }
-  plane { <0, -1, -1.1>, 0 }
-  box { <Tip_X - 1, -1, -3>, <Grip_X1 + 0.6, 3, 3> }
-  translate <0, Head_Top(-36) - 0.75, 0>
-  translate x * 36
-  matrix <1, Jaw_Slope, 0,  0, 1, 0,  0, 0, 1,  0, 0, 0>
-  translate x * -36
-}
-
-// Round pipe grip behind the flat grip: an oval eye between the jaws with a
-// chamfered, toothed rim.
-#declare Pipe_X = -26.6;
-#declare Pipe_L = 8.8;       // length of the opening
-#declare Pipe_H = 2.6;       // half width of the opening
-#declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
-#declare Pipe_Top = Head_Top(Pipe_X);
-#macro Pipe_Lens(Grow)
+// In front of the joint the faces are ground on a long, gentle curve, so
+// the jaws thin toward the nose and reflections run smoothly over the
+// head; behind the boss the arms round down the same way toward the
+// handles. The underside lies flat on the paper.
+#declare Taper_X = -Lap_R - 0.5;
+#declare Jaw_R   = pow(Taper_X - Tip_X, 2) / (2 * 0.9);
+#declare Back_X  = Lap_R + 1.0;
+#declare Back_R  = 60;
+#macro Head_Top(X)
+  (X < Taper_X ? Top_Y - pow(Taper_X - X, 2) / (2 * Jaw_R)
+               : (X > Back_X ? Top_Y - pow(X - Back_X, 2) / (2 * Back_R) : Top_Y))
+#end
+#macro Head_Slope(X)
+  (X < Taper_X ? (Taper_X - X) / Jaw_R : (X > Back_X ? -(X - Back_X) / Back_R : 0))
+#end
+// The steel below the faces, the faces lowered by D.
+#macro Below_Faces(D)
   intersection {
-    cone { <0, -1, 0>, Pipe_R, <0, Pipe_Top - 0.9, 0>, Pipe_R
-           translate z * -(Pipe_R - Pipe_H) }
-    cone { <0, -1, 0>, Pipe_R, <0, Pipe_Top - 0.9, 0>, Pipe_R
-           translate z *  (Pipe_R - Pipe_H) }
+    plane { y, Top_Y - D }
+    union {
+      cylinder { <Taper_X, Top_Y - D - Jaw_R, -50>, <Taper_X, Top_Y - D - Jaw_R, 50>, Jaw_R }
+      box { <Taper_X, -100, -50>, <200, 100, 50> }
+    }
+    union {
+      cylinder { <Back_X, Top_Y - D - Back_R, -50>, <Back_X, Top_Y - D - Back_R, 50>, Back_R }
+      box { <-200, -100, -50>, <Back_X, 100, 50> }
+    }
   }
+#end
+// A cut modelled flat, with the face at y = 0 round X0, laid onto the
+// curved face there.
+#macro On_Face(X0)
+  transform {
+    matrix <1, Head_Slope(X0), 0,  0, 1, 0,  0, 0, 1,
+            0, Head_Top(X0) - Head_Slope(X0) * X0, 0>
+  }
+#end
+
+// Half width of the forging seen from above: the jaws taper almost straight
+// from the round boss of the joint to a blunt nose; behind the boss the arms
+// draw in toward the handles.
+#declare Plan_N = 13;
+#declare Plan_X = array[Plan_N] { -44, -43.4, -40, -32, -24, -16, -8, 0, 6, 12, 16, 20, 24 }
+#declare Plan_W = array[Plan_N] { 4.3, 4.95, 5.55, 6.8, 8.2, 9.8, 11.35, 12.0, 11.4, 9.6, 8.4, 7.9, 7.6 }
+#macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
+// The forging's rounded section is cut by the ground faces at four fifths
+// of its half thickness, so the flanks stay round and the faces flat.
+#declare Flat_K = 0.8;
+#declare Head_Loft = Rounded_Loft(
+  spline { natural_spline
+    #for (I, 0, Plan_N - 1)
+      Head_U(Plan_X[I]), <Plan_X[I], (Base_Y + Head_Top(Plan_X[I])) / 2, 0>,
+    #end
+  },
+  spline { natural_spline
+    #for (I, 0, Plan_N - 1)
+      Head_U(Plan_X[I]), <(Head_Top(Plan_X[I]) - Base_Y) / 2 / Flat_K, Plan_W[I]>,
+    #end
+  },
+  y, 3.5, 140, 80)
+
+#declare Head_Solid = intersection {
+  object { Head_Loft texture { T_Flank } }
+  object { Below_Faces(0) texture { T_Face } }
+  plane { -y, -Base_Y texture { T_Flank } }
+}
+
+// Lap joint: the upper half (far jaw, near arm) runs over the joint at full
+// height; the lower half (near jaw, far arm) lies half a millimetre deeper,
+// so the round edge of the upper half's boss stands as a real step between
+// them.
+#declare Lower_Half = union {
+  box { <-80, -1, -40>, <0, 40, 0> }
+  box { <0, -1, 0>, <80, 40, 40> }
+}
+#declare Lap_Cut = intersection {
+  object { Lower_Half texture { T_Teeth } }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R inverse texture { T_Teeth } }
+  object { Below_Faces(Lap_Drop) inverse texture { T_Face } }
+}
+// The step's upper edge is broken by a narrow chamfer, which catches the
+// light as a fine bright arc.
+#declare Lap_Chamfer_W = 0.45;
+#declare Lap_Chamfer = intersection {
+  object { Lower_Half }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.01 }
+  cone { <0, Top_Y - Lap_Chamfer_W - 20, 0>, Lap_R + 20,
+         <0, Top_Y + 1, 0>, Lap_R - Lap_Chamfer_W - 1 inverse }
+  texture { T_Edge }
+}
+// Where the halves lie on each other the flank shows the joint as a fine
+// line at mid height.
+#declare Wall_Seam = difference {
+  cylinder { <0, Mid_Y - 0.18, 0>, <0, Mid_Y + 0.18, 0>, 30 }
+  cylinder { <0, Mid_Y - 1, 0>, <0, Mid_Y + 1, 0>, Lap_R - 1.5 }
+  box { <-11, -1, -30>, <12, 20, 30> inverse }
+  texture { T_Slit }
+}
+
+// The jaws, closed. They meet along a narrow gap from the nose to the joint.
+// At the nose the flat grip: fine cross serrations on both jaws, whose ends
+// show as a little saw edge along the gap; the top edges of the jaws are
+// broken along the gap, so the serrations show in the chamfers.
+#declare Grip_X1 = -32.0;    // end of the flat grip
+#declare Pipe_X  = -26.2;    // centre of the pipe grip
+#declare Pipe_L  = 9.2;      // its length
+#declare Pipe_H  = 2.2;      // its half width
+#declare Cut_X   = -17.4;    // centre of the side cutter
+#declare Cut_E   = 2.2;      // half length of the straight cutting edge
+#declare Cut_D   = 1.0;      // depth of the bevels at the edge
+#declare Cut_W   = 1.8;      // width of each bevel on the face
+#declare Cut_End = 2.4;      // how far the bevels run out past the edge
+#declare Gap_W   = 0.13;     // half width of the gap between the jaws
+#declare Jaw_C   = 0.22;     // the chamfer along the gap
+
+#declare Jaw_Gap = box { <Tip_X - 2, -30, -Gap_W>, <-Lap_R, 30, Gap_W> texture { T_Slit } }
+
+#declare Jaw_Chamfers = union {
+  #local X = Tip_X - 2;
+  #while (X < Cut_X - Cut_E - Cut_End)
+    #local X1 = min(X + 2, Cut_X - Cut_E - Cut_End);
+    union {
+      // upper jaw, face at y = 0
+      intersection {
+        plane { <0, -1, 1>, 0 translate y * -Jaw_C }
+        box { <X, -Jaw_C - 1, 0>, <X1, 5, Jaw_C + 0.5> }
+      }
+      // lower jaw, face at y = -Lap_Drop
+      intersection {
+        plane { <0, -1, -1>, 0 translate y * (-Lap_Drop - Jaw_C) }
+        box { <X, -Lap_Drop - Jaw_C - 1, -Jaw_C - 0.5>, <X1, 5, 0> }
+      }
+      On_Face((X + X1) / 2)
+    }
+    #local X = X1;
+  #end
+  texture { T_Edge }
+}
+
+// Serrations: vertical grooves across the gripping faces. The two jaws'
+// teeth sit half a pitch apart, and no two grooves are cut quite alike.
+#declare Serrations = union {
+  #local S = seed(661);
+  #for (Side, -1, 1, 2)
+    #local X = Tip_X + 0.9 + (Side > 0 ? 0 : 0.5);
+    #while (X < Grip_X1)
+      #local Hw = 0.42 + RRand(-0.03, 0.03, S);
+      #local Dp = 0.85 + RRand(-0.08, 0.08, S);
+      prism { linear_sweep linear_spline -20, 30, 4,
+              <-Hw, -0.1>, <Hw, -0.1>, <0, Dp>, <-Hw, -0.1>
+              scale <1, 1, Side>
+              translate x * (X + RRand(-0.04, 0.04, S)) }
+      #local X = X + 1.0;
+    #end
+  #end
+  texture { T_Teeth }
+}
+
+// Pipe grip: a round opening between the jaws, a lens when they are closed,
+// toothed all round and chamfered at its rim.
+#declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
+#macro Pipe_Lens(Y0, Y1, Grow)
   intersection {
-    cone { <0, Pipe_Top - 0.9, 0>, Pipe_R, <0, Pipe_Top + 0.6, 0>, Pipe_R + Grow
-           translate z * -(Pipe_R - Pipe_H) }
-    cone { <0, Pipe_Top - 0.9, 0>, Pipe_R, <0, Pipe_Top + 0.6, 0>, Pipe_R + Grow
-           translate z *  (Pipe_R - Pipe_H) }
+    cone { <0, Y0, 0>, Pipe_R, <0, Y1, 0>, Pipe_R + Grow translate z * -(Pipe_R - Pipe_H) }
+    cone { <0, Y0, 0>, Pipe_R, <0, Y1, 0>, Pipe_R + Grow translate z *  (Pipe_R - Pipe_H) }
   }
 #end
 #declare Pipe_Grip = union {
-  Pipe_Lens(1.3)
-  // teeth: round-bottomed notches all round the rim
-  #local A = -asin(Pipe_L / 2 / Pipe_R) + 0.07;
-  #local A1 = -A;
-  #while (A < A1)
-    #for (Side, -1, 1, 2)
-      cylinder { <0, -1, 0>, <0, 30, 0>, 0.36
-                 translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))> }
+  object { Pipe_Lens(-30, 30, 0) texture { T_Teeth } }
+  // the rim's chamfer, each jaw at its own height
+  intersection {
+    Pipe_Lens(-0.5, 1.5, 2.0)
+    box { <-10, -5, 0>, <10, 5, 10> }
+    texture { T_Edge }
+  }
+  intersection {
+    Pipe_Lens(-Lap_Drop - 0.5, 1.5 - Lap_Drop, 2.0)
+    box { <-10, -5, -10>, <10, 5, 0> }
+    texture { T_Edge }
+  }
+  // teeth: round-bottomed notches all round
+  #local S = seed(662);
+  #local A0 = asin(Pipe_L / 2 / Pipe_R);
+  #for (Side, -1, 1, 2)
+    #local A = -A0 + 0.06 + (Side > 0 ? 0 : 0.35 / Pipe_R);
+    #while (A < A0 - 0.06)
+      cylinder { <0, -30, 0>, <0, 30, 0>, 0.26 + RRand(-0.02, 0.02, S)
+                 translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))>
+                 texture { T_Teeth } }
+      #local A = A + 0.72 / Pipe_R;
     #end
-    #local A = A + 1.0 / Pipe_R;
   #end
   translate x * Pipe_X
 }
 
-// Side cutters: each jaw is ground to a flat bevel sloping down to its
-// cutting edge; closed, the two edges meet along the middle, so from above
-// the bevels make a narrow pointed diamond split by the edge line.
-#declare Cut_X  = -13.2;
-#declare Cut_L  = 6.6;       // half length of the bevels on the top face
-#declare Cut_E  = 1.6;       // half length of the straight cutting edge
-#declare Cut_W  = 2.6;       // width of each bevel on the top face
-#declare Cut_D  = 1.05;      // depth of the bevels at the edge
-#declare Cutter_Facets = intersection {
-  plane { <0, -1,  Cut_D / Cut_W>, 0 }
-  plane { <0, -1, -Cut_D / Cut_W>, 0 }
-  plane { < Cut_D / (Cut_L - Cut_E), -1, 0>, 0 translate x *  Cut_E }
-  plane { <-Cut_D / (Cut_L - Cut_E), -1, 0>, 0 translate x * -Cut_E }
-  translate <Cut_X, Head_Top(Cut_X) - Cut_D, 0>
-}
-
-#declare Lap_R = 10.4;
-
-// The meeting line of the jaws, a fine slit from the nose to the cutter;
-// a hair wider at the nose, where the jaws never quite close.
-#declare Jaw_Slit = union {
-  box { <Tip_X - 1, -1, -0.05>, <Cut_X + Cut_E, 30, 0.05> }
-  prism { linear_sweep linear_spline -1, 30, 5,
-          <Tip_X - 1, -0.16>, <Grip_X1, -0.05>, <Grip_X1, 0.05>, <Tip_X - 1, 0.16>,
-          <Tip_X - 1, -0.16> }
-}
-
-// Lap joint: one half lies over the other round the rivet. Outside the
-// joint's disc the lower half's face sits a little below the upper one, so
-// the seam is a real step: an arc round the front of the rivet into the near
-// jaw, another behind it into the far arm, and the meeting line of the jaws
-// between them. The upper half's edge is broken, so it catches the light.
-#declare Lap_Disc_R = 12.4;
-#declare Lap_Step = intersection {
-  union {
-    box { <-60, -1, -30>, <0, 30, 0> }
-    box { <0, -1, 0>, <60, 30, 30> }
-  }
-  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_Disc_R inverse }
-  object { Head_Bar translate y * -Lap_Drop inverse texture { T_Head } }
-}
-// The broken edge of the upper half along the step: a narrow chamfer round
-// the disc and along the jaw line.
-#macro Lap_Rim(B0, B1, Sl)
+// Side cutter: each jaw ground to a bevel sloping down to its cutting edge;
+// closed, the edges meet along the gap, so from above the two bevels make a
+// long narrow groove, pointed at both ends.
+#macro Cutter_Bevel(Side, Y)
   intersection {
-    cylinder { <0, 0, 0>, <0, 40, 0>, Lap_Disc_R + 0.3 }
-    cone { <0, -0.3, 0>, Lap_Disc_R, <0, 2, 0>, Lap_Disc_R - 2.3 * 1.4 inverse }
-    box { B0, B1 }
-    matrix <1, Sl, 0,  0, 1, 0,  0, 0, 1,  0, 0, 0>
-    translate y * Top_Y
+    plane { <0, -1,  Cut_D / Cut_W>, 0 }
+    plane { <0, -1, -Cut_D / Cut_W>, 0 }
+    plane { < Cut_D / Cut_End, -1, 0>, 0 translate x *  Cut_E }
+    plane { <-Cut_D / Cut_End, -1, 0>, 0 translate x * -Cut_E }
+    box { <-10, -5, 0>, <10, 5, 10 * Side> }
+    translate <Cut_X, Y - Cut_D, 0>
   }
 #end
-#declare Lap_Edge = union {
-  Lap_Rim(<-30, -5, -30>, <0, 40, 0>,
-          (Head_Top(0) - Head_Top(-Lap_Disc_R)) / Lap_Disc_R)
-  Lap_Rim(<0, -5, 0>, <30, 40, 30>, 0)
-  // along the jaws the top slopes, so the chamfer follows it in short runs
-  #local X = Tip_X - 1;
-  #while (X < -Lap_Disc_R + 0.5)
-    #local X1 = min(X + 2, -Lap_Disc_R + 0.5);
-    #local Xa = max(X, Tip_X);
-    #local Sl = (Head_Top(X1) - Head_Top(Xa)) / (X1 - Xa);
-    intersection {
-      plane { <0, -1, -1.2>, 0 }
-      box { <X, -3, -3>, <X1, 3, 3> }
-      translate x * -Xa
-      matrix <1, Sl, 0,  0, 1, 0,  0, 0, 1,  0, 0, 0>
-      translate <Xa, Head_Top(Xa) - 0.35, 0>
-    }
-    #local X = X1;
-  #end
-}
-#declare Wall_Seam = difference {
-  cylinder { <0, Mid_Y - 0.12, 0>, <0, Mid_Y + 0.12, 0>, 30 }
-  cylinder { <0, Mid_Y - 1, 0>, <0, Mid_Y + 1, 0>, 8.5 }
-  box { <-10, -1, -30>, <13, 20, 30> inverse }
-  scale <1.15, 1, 1>
+#declare Cutter = union {
+  Cutter_Bevel( 1, 0)
+  Cutter_Bevel(-1, -Lap_Drop)
+  texture { T_Bevel }
 }
 
-// Rivet: a domed pin peened over, a little proud of the joint, with a
-// shallow ring where it was set.
-#declare Rivet = union {
-  cylinder { <0, Top_Y - 1, 0>, <0, Top_Y + 0.05, 0>, 4.1 }
-  intersection {
-    sphere { 0, 1 scale <4.0, 1.0, 4.0> }
-    plane { -y, 0 }
-    translate y * (Top_Y - 0.1)
-  }
-  texture { T_Rivet }
+// Behind the joint the two arms part.
+#declare Arm_Gap = prism { linear_sweep linear_spline -30, 40, 7,
+  <Lap_R - 0.05, -0.15>, <22, -0.9>, <40, -1.2>, <40, 1.2>, <22, 0.9>, <Lap_R - 0.05, 0.15>,
+  <Lap_R - 0.05, -0.15>
+  texture { T_Slit }
 }
-#declare Rivet_Ring = torus { 4.25, 0.22 translate y * Top_Y }
+
+// Rivet: the pin was peened over and ground flush with the face, so it is a
+// flat disc inside a fine ring, no dome.
+#declare Rivet_R = 3.9;
+#declare Rivet = cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 0.02, 0>, Rivet_R texture { T_Rivet } }
+#declare Rivet_Ring = torus { Rivet_R + 0.05, 0.16 translate y * Top_Y texture { T_Slit } }
 
 #declare Head = union {
   difference {
-    object { Head_Bar texture { T_Head } }
-    object { Nose_Bevel texture { T_Ground } }
-    object { Grip_Chamfers texture { T_Ground } }
-    object { Grip_Teeth texture { T_Teeth } }
-    object { Pipe_Grip texture { T_Ground } }
-    object { Cutter_Facets texture { T_Cutter } }
-    object { Jaw_Slit texture { T_Slit } }
-    object { Lap_Step texture { T_Ground } }
-    object { Lap_Edge texture { T_Ground } }
-    object { Wall_Seam texture { T_Wall } }
-    object { Rivet_Ring texture { T_Rivet } }
+    object { Head_Solid }
+    object { Lap_Cut }
+    object { Lap_Chamfer }
+    object { Wall_Seam }
+    object { Jaw_Gap }
+    object { Jaw_Chamfers }
+    object { Serrations }
+    object { Pipe_Grip On_Face(Pipe_X) }
+    object { Cutter On_Face(Cut_X) }
+    object { Arm_Gap }
+    object { Rivet_Ring }
   }
   object { Rivet }
 }
@@ -535,12 +576,51 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 // the head, so the head tips down to the paper), centred on the
 // picture, and not laid perfectly square, as by hand.
 #declare Place = transform {
-  rotate z * 0.45
-  translate y * -1.21
+  rotate z * 0.47
+  translate y * -1.24
   translate x * -50
   rotate y * -2
 }
 object { Pliers transform { Place } }
+
+// Where the steel lies on the paper, or all but touches it, hardly any
+// light gets in: a dark rim hugging the head's outline, fading within a
+// couple of millimetres, and a smudge under each flared grip end.
+union {
+  #for (I, 1, 8)
+    object {
+      Head_Loft
+      translate <10, -Mid_Y, 0>
+      scale <1 + 0.006 * I, 0.0001, 1 + 0.024 * I>
+      translate <-10, 0.01 * I, 0>
+    }
+  #end
+  pigment { color rgbt <0.03, 0.01, 0.0, 0.86> }
+  finish { ambient 0 diffuse 0 }
+  translate x * -50
+  rotate y * -2
+  no_shadow
+  no_radiosity
+}
+#for (Side, -1, 1, 2)
+  box {
+    <-1, 0, -1>, <1, 0.01, 1>
+    pigment {
+      spherical
+      color_map {
+        [0.00 color rgbt <0.03, 0.01, 0, 1>]
+        [0.30 color rgbt <0.03, 0.01, 0, 0.65>]
+        [1.00 color rgbt <0.03, 0.01, 0, 0.35>]
+      }
+    }
+    finish { ambient 0 diffuse 0 }
+    scale <4.5, 1, 10.5>
+    translate <140.2 - 50, 0.02, Side * 14.3>
+    rotate y * -2
+    no_shadow
+    no_radiosity
+  }
+#end
 
 // A few grains have settled on the tool as well.
 union {

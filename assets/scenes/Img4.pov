@@ -212,6 +212,10 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Shank_L = 5.6;
 #declare Chamfer = 0.05;
+// how far the bit is turned about its axis: so that a lip and its flank
+// stand against the board in profile and the point shows as ground, not as
+// a rounded end
+#ifndef (Roll) #declare Roll = 20; #end
 
 // where round its half a point lies, 0 .. 1, starting at a flute's
 // leading wall: the section turns right-handed along the axis
@@ -456,7 +460,9 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // its end in three places, someone has held it between finger and thumb,
 // and the size that was etched on it is worn down to a dull band with a
 // few broken strokes left, none of them readable.
-#declare Shank_Face = -2.19;            // the angle round the shank that faces the camera
+// the camera looks down on the bar from about 30 degrees above the board, so
+// the face it sees lies some 60 degrees round from the top, less the roll
+#declare Shank_Face = radians(-60.6 - Roll);
 #declare Etch_R = seed(1604);
 #declare Etch_Marks = union {
   #for (I, 0, 8)
@@ -571,7 +577,7 @@ light_group {
   light_source { <70, 35, -25> color rgb 0.45 }
   object {
     Drill
-    rotate x * 65                        // a flank of the point toward the camera, so the cone shows
+    rotate x * Roll
     translate <-(Tip_X - Shank_L) / 2, R, 0>
     rotate y * -6                        // rising slightly to the right
     translate <0, 0, 0.2>

@@ -78,6 +78,11 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 #declare F_Streak = function(x, y, z) {
   0.65 * f_noise3d(x * 0.045, 6.1, F_G(x, z) * 0.32) + 0.35 * f_noise3d(x * 0.14, 2.9, F_G(x, z) * 1.4)
 }
+// distance from the middle of the stain, 1 at its ragged edge
+#declare F_Stain_D = function(x, z) {
+  sqrt(pow((x - 5.8) / 1.9, 2) + pow((z - 4.6) / 1.4, 2))
+  / (0.7 + 0.5 * f_noise3d(x * 0.9, 8.3, z * 0.9) + 0.12 * f_noise3d(x * 3, 1.3, z * 3))
+}
 // oiled, not varnished: a faint, broad sheen where the softbox mirrors
 #declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.07 roughness 0.05 }
 plane {
@@ -141,6 +146,42 @@ plane {
     }
     finish { Board_Finish }
   }
+  // a stain where something oily once stood: darker, soaked in unevenly,
+  // with a darker rim where it dried
+  texture {
+    pigment {
+      function {
+        max(0, min(1, 2 * (1.05 - F_Stain_D(x, z))))
+        * (0.6 + 0.4 * f_noise3d(x * 1.5, 5.2, z * 1.5))
+        + 0.7 * exp(-pow((F_Stain_D(x, z) - 1) / 0.07, 2))
+          * max(0, 1.6 * f_noise3d(x * 1.1, 2.6, z * 1.1) - 0.5)
+      }
+      color_map {
+        [0.00 rgbt <0.20, 0.06, 0.015, 1>]
+        [1.00 rgbt <0.20, 0.06, 0.015, 0.35>]
+      }
+    }
+    finish { Board_Finish specular 0.12 }
+  }
+  // two scratches across the grain, where a tool was dragged: the fibres
+  // torn up lighter
+  texture {
+    pigment {
+      function {
+        max(
+          exp(-pow((z + 4.1 + 0.24 * (x + 7) + 0.04 * sin(x * 1.7)) / 0.018, 2))
+            * max(0, min(1, (x + 8.4) / 0.4)) * max(0, min(1, (-4.6 - x) / 0.8)),
+          0.7 * exp(-pow((z + 5.3 + 0.31 * (x + 6.2)) / 0.012, 2))
+            * max(0, min(1, (x + 6.6) / 0.3)) * max(0, min(1, (-5.4 - x) / 0.5)))
+        * (0.4 + 0.6 * f_noise3d(x * 4, 0.5, z * 4))
+      }
+      color_map {
+        [0.0 rgbt <0.78, 0.50, 0.28, 1>]
+        [1.0 rgbt <0.78, 0.50, 0.28, 0.35>]
+      }
+    }
+    finish { ambient 0 diffuse 0.85 }
+  }
   rotate y * -9                   // the plank lies a little askew
 }
 
@@ -160,7 +201,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.972 * R;           // body clearance behind the margin
+#declare R_Clear = 0.962 * R;           // body clearance behind the margin
 #declare Flute_W = 0.50;                // share of each half that is flute
 #declare Margin_W = 0.055;              // share of each half that is margin
 #declare Body_L = 11.6;
@@ -171,6 +212,10 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Shank_L = 5.6;
 #declare Chamfer = 0.05;
+// how far the bit is turned about its axis: so that a lip and its flank
+// stand against the board in profile and the point shows as ground, not as
+// a rounded end
+#ifndef (Roll) #declare Roll = 20; #end
 
 // where round its half a point lies, 0 .. 1, starting at a flute's
 // leading wall: the section turns right-handed along the axis
@@ -197,6 +242,40 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // where it cuts the flutes it leaves the two lips. (The same solid as an
 // isosurface traced many times slower under the area lights.)
 #declare Tan_P = tan(radians(Half_Point));
+// The point: two flanks, each through its lip and falling away behind it,
+// so that only the lip cuts and the heel clears the bottom of the hole.
+// Near the axis each flank is nearly flat; where the two meet across the
+// web they leave the short chisel edge instead of a needle point. Further
+// out the fall behind the lip grows with the radius, as the conical
+// grinding gives it, so the heel sits well back at the rim. Along a ray at
+// angle Th a flank lies at Chisel_X - r * (A + Relief_K * r * B); the lip's
+// outer corner is where the flute's leading wall comes out at the end of
+// the body.
+#declare Relief = 14;                   // degrees, near the web
+#declare Relief_K = 0.9;                // extra fall toward the rim, per cm
+#declare Lip_Th = -Twist * Body_L;
+#declare Chisel_X = Tip_X;
+// the largest radius a flank leaves at depth D below the chisel edge
+#macro Flank_R(A, B, D)
+  #if (B * Relief_K > 1e-6)
+    #local Rf = (-A + sqrt(A * A + 4 * Relief_K * B * D)) / (2 * Relief_K * B);
+  #elseif (A > 1e-6)
+    #local Rf = D / A;
+  #else
+    #local Rf = 100;
+  #end
+  Rf
+#end
+// which flank bounds the ray at angle Th, and how far out: returns
+// <radius, side> with side 0 or 1
+#macro Point_R(Th, D)
+  #local Ph = Th - Lip_Th;
+  #local A1 = cos(Ph) / Tan_P - sin(Ph) * tan(radians(Relief));
+  #local R1 = Flank_R(A1, max(0, -sin(Ph)), D);
+  #local R2 = Flank_R(-A1, max(0, sin(Ph)), D);
+  #local Side = (R1 < R2 ? 0 : 1);
+  <min(R1, R2), Side>
+#end
 #declare N_Fl = 64;                     // columns over a flute, closer at its walls
 #declare N_Cl = 30;                     // over the clearance
 #declare N_Mg = 8;                      // over the step and the margin
@@ -225,92 +304,123 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
   Xr
 #end
 #declare Pos = array[Rows][Cols];
-#declare Kind = array[Rows][Cols];      // 0 flute, 1 clearance, 2 margin, 3 flank
+#declare Kind = array[Rows][Cols];      // 0 flute, 1 clearance, 2 margin, 3 and 4 the flanks
 #for (J, 0, Rows - 1)
   #local X = Row_X(J);
-  #local Rcone = max(0, Tip_X - X) * Tan_P;
   #for (I, 0, Cols - 1)
     #local K = mod(I, Half);
     #local U = Col_U[K];
     #local Rl = F_Land(U, X);
     #local Rr = F_Section(U, X);
     #local Kd = (Rr < Rl - 0.003 ? 0 : (U > 1 - Margin_W - 0.01 ? 2 : 1));
-    #if (Rr > Rcone)
-      #local Rr = Rcone;
-      #local Kd = 3;
-    #end
     #local Th = pi * (U + (I >= Half ? 1 : 0)) - Twist * X;
+    #local Pr = Point_R(Th, max(0, Chisel_X - X));
+    #if (Rr > Pr.x)
+      #local Rr = Pr.x;
+      #local Kd = 3 + Pr.y;
+    #end
     #declare Pos[J][I] = <X, Rr * cos(Th), Rr * sin(Th)>;
     #declare Kind[J][I] = Kd;
   #end
 #end
 // normals from the neighbours on the same surface, so that the lips where
-// the cone meets the flutes stay sharp
+// a flank meets its flute, and the chisel edge where the flanks meet, stay
+// sharp
+#macro Surf(Kd) (Kd >= 3 ? Kd : 0) #end
 #macro Nrm(J, I)
   #local Ia = mod(I - 1 + Cols, Cols);
   #local Ib = mod(I + 1, Cols);
-  #local T3 = (Kind[J][I] = 3);
-  #if ((Kind[J][Ia] = 3) != T3) #local Ia = I; #end
-  #if ((Kind[J][Ib] = 3) != T3) #local Ib = I; #end
+  #local T3 = Surf(Kind[J][I]);
+  #if (Surf(Kind[J][Ia]) != T3) #local Ia = I; #end
+  #if (Surf(Kind[J][Ib]) != T3) #local Ib = I; #end
   #local Ja = max(J - 1, 0);
   #local Jb = min(J + 1, Rows - 1);
-  #if ((Kind[Ja][I] = 3) != T3) #local Ja = J; #end
-  #if ((Kind[Jb][I] = 3) != T3) #local Jb = J; #end
+  #if (Surf(Kind[Ja][I]) != T3) #local Ja = J; #end
+  #if (Surf(Kind[Jb][I]) != T3) #local Jb = J; #end
   #local Nv = vcross(Pos[Jb][I] - Pos[Ja][I], Pos[J][Ib] - Pos[J][Ia]);
   #if (vlength(Nv) < 1e-12)
     #local Nv = <1, 0, 0>;
   #end
   #local Nv = vnormalize(Nv);
   // outward
-  #if (vdot(Nv, <0, Pos[J][I].y, Pos[J][I].z>) + (Kind[J][I] = 3 ? vdot(Nv, x) : 0) < 0)
+  #if (vdot(Nv, <0, Pos[J][I].y, Pos[J][I].z>) + (Kind[J][I] >= 3 ? vdot(Nv, x) : 0) < 0)
     #local Nv = -Nv;
   #end
   Nv
 #end
-// Ground high-speed steel: a mirror that the grinding has left a little
-// soft, with a broad, smeared highlight rather than a pin-point.
+// Ground high-speed steel: bright, but the grinding has left it satin
+// rather than a mirror, with a broad, smeared highlight.
 #declare Drill_Steel_Finish = finish {
   ambient 0
-  diffuse 0.22
-  brilliance 2
-  specular 0.35
-  roughness 0.014
+  diffuse 0.30
+  brilliance 1.6
+  specular 0.28
+  roughness 0.02
   metallic 0.8
-  reflection { 0.42, 0.60 metallic 0.85 }
+  reflection { 0.36, 0.55 metallic 0.85 }
   conserve_energy
 }
-// No ground surface is truly round: the grinder leaves it faintly wavy,
-// enough to make a reflected light waver from land to land.
-#declare Ground_Waves = normal { bumps 0.10 scale <0.9, 0.22, 0.22> }
+// The wheel leaves fine lines round the bar, bunched and uneven, and the
+// ground surface faintly wavy; a reflected light breaks up along them.
+#declare F_Grind = function(x, y, z) {
+  0.5 * f_noise3d(x * 16, 0.2, 0.3) + 0.3 * f_noise3d(x * 5, 3.1, atan2(z, y) * 0.6)
+  + 0.2 * f_noise3d(x * 1.3, y * 4, z * 4)
+}
+#declare Ground_Lines = normal { function { F_Grind(x, y, z) } 0.05 }
+// Grinding the point heats it: a faint, patchy straw to bronze over the
+// last centimetre or so, strongest on the flanks and the lips.
+#declare F_Heat = function(x, y, z) {
+  max(0, min(1, (x - Body_L + 1.1) / 1.4))
+  * (0.55 + 0.6 * f_noise3d(x * 2.5, y * 5, z * 5))
+}
+// the body behind the margin is ground a step under size and left duller
+#declare Clearance_Pigment = pigment {
+  function { f_noise3d(x * 0.8, y * 3, z * 3) }
+  color_map { [0 rgb <0.58, 0.585, 0.59>] [1 rgb <0.67, 0.675, 0.68>] }
+}
 #declare Land_Steel = texture {
   pigment {
-    function { f_noise3d(x * 0.8, y * 3, z * 3) }
-    color_map { [0 rgb <0.60, 0.605, 0.61>] [1 rgb <0.70, 0.705, 0.71>] }
+    function { F_Heat(x, y, z) * 0.6 }
+    pigment_map { [0 Clearance_Pigment] [1 rgb <0.68, 0.50, 0.30>] }
   }
-  normal { Ground_Waves }
-  finish { Drill_Steel_Finish }
+  normal { Ground_Lines }
+  finish { Drill_Steel_Finish diffuse 0.3 reflection { 0.32, 0.5 metallic 0.85 } }
 }
-// the margins are polished brightest and worn in patches where they rub
+// the margins are ground brightest and rubbed brighter still in patches
 #declare Margin_Steel = texture {
   pigment {
     function { f_noise3d(x * 3, y * 9, z * 9) }
-    color_map { [0.3 rgb <0.74, 0.745, 0.75>] [0.7 rgb <0.86, 0.865, 0.87>] }
+    color_map { [0.3 rgb <0.74, 0.745, 0.75>] [0.7 rgb <0.88, 0.885, 0.89>] }
   }
-  finish { Drill_Steel_Finish diffuse 0.26 specular 0.5 reflection { 0.5, 0.7 metallic 0.85 } }
+  normal { Ground_Lines }
+  finish { Drill_Steel_Finish diffuse 0.26 specular 0.5 reflection { 0.45, 0.65 metallic 0.85 } }
 }
-// the flutes are polished too, a little darker; their curve mirrors the
-// board and the room in gradations that show them as grooves
+// the flutes are milled and left rough: a dull, darker grey, mottled
+// where the tempering scale was not quite ground off, that takes the light
+// as a groove and mirrors little
 #declare Flute_Steel = texture {
-  pigment { rgb <0.50, 0.505, 0.51> }
+  pigment {
+    function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
+    color_map {
+      [0.30 rgb <0.16, 0.165, 0.175>]
+      [0.55 rgb <0.23, 0.23, 0.235>]
+      [0.80 rgb <0.30, 0.26, 0.21>]
+    }
+  }
+  normal { granite 0.05 scale 0.12 }
   finish {
-    ambient 0 diffuse 0.26 brilliance 1.5 specular 0.3 roughness 0.02 metallic 0.8
-    reflection { 0.30, 0.45 metallic 0.85 }
+    ambient 0 diffuse 0.4 brilliance 1.2 specular 0.14 roughness 0.06 metallic 0.7
+    reflection { 0.06, 0.14 metallic 0.8 }
     conserve_energy
   }
 }
 #declare Flank_Steel = texture {
-  pigment { rgb <0.66, 0.665, 0.67> }
-  finish { Drill_Steel_Finish diffuse 0.25 }
+  pigment {
+    function { F_Heat(x, y, z) }
+    color_map { [0 rgb <0.64, 0.645, 0.65>] [0.6 rgb <0.70, 0.60, 0.44>] [1 rgb <0.62, 0.47, 0.32>] }
+  }
+  normal { function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06 }
+  finish { Drill_Steel_Finish diffuse 0.3 reflection { 0.28, 0.45 metallic 0.85 } }
 }
 
 #declare Body = mesh2 {
@@ -330,19 +440,14 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
       #end
     #end
   }
-  texture_list { 4, texture { Flute_Steel } texture { Land_Steel }
-                    texture { Margin_Steel } texture { Flank_Steel } }
+  texture_list { 5, texture { Flute_Steel } texture { Land_Steel }
+                    texture { Margin_Steel } texture { Flank_Steel } texture { Flank_Steel } }
   face_indices {
     (Rows - 1) * Cols * 2,
     #for (J, 0, Rows - 2)
       #for (I, 0, Cols - 1)
         #local I2 = mod(I + 1, Cols);
         #local T = Kind[J][I];
-        #if (Kind[J][I] = 3 | Kind[J + 1][I] = 3 | Kind[J][I2] = 3 | Kind[J + 1][I2] = 3)
-          #if (Kind[J][I] = 3 & Kind[J + 1][I] = 3 & Kind[J][I2] = 3 & Kind[J + 1][I2] = 3)
-            #local T = 3;
-          #end
-        #end
         #local A = J * Cols;
         <A + I, A + I2, A + Cols + I2>, T,
         <A + I, A + Cols + I2, A + Cols + I>, T,
@@ -351,14 +456,42 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
   }
 }
 
-// The chuck's jaws have rubbed the end of the shank, and someone has held
-// it between finger and thumb.
-#declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
-#declare Shank_Steel = texture {
-  pigment { rgb <0.66, 0.665, 0.67> }
-  finish { Drill_Steel_Finish }
+// The shank: ground round like the margins. The chuck's jaws have rubbed
+// its end in three places, someone has held it between finger and thumb,
+// and the size that was etched on it is worn down to a dull band with a
+// few broken strokes left, none of them readable.
+// the camera looks down on the bar from about 30 degrees above the board, so
+// the face it sees lies some 60 degrees round from the top, less the roll
+#declare Shank_Face = radians(-60.6 - Roll);
+#declare Etch_R = seed(1604);
+#declare Etch_Marks = union {
+  #for (I, 0, 8)
+    #local Ax = -3.7 + 0.2 * I + 0.06 * (rand(Etch_R) - 0.5);
+    #local Len = 0.06 + 0.16 * rand(Etch_R);
+    #local Wid = 0.018 + 0.01 * rand(Etch_R);
+    #local Turn = 0.36 * (rand(Etch_R) - 0.5);
+    #if (rand(Etch_R) < 0.55)
+      // across the bar
+      box { <-Wid / 2, 0, -Len / 2>, <Wid / 2, 2 * R, Len / 2>
+            rotate x * degrees(Turn) translate x * Ax }
+    #else
+      // along it
+      box { <-Len / 2, 0, -Wid / 2>, <Len / 2, 2 * R, Wid / 2>
+            rotate x * degrees(Turn) translate x * Ax }
+    #end
+  #end
+  // the marks stand round the face that the camera sees
+  rotate x * degrees(Shank_Face)
 }
-texture {
+#declare Shank_Steel = texture {
+  pigment {
+    function { f_noise3d(x * 0.8, y * 3, z * 3) }
+    color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }
+  }
+  normal { Ground_Lines }
+  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
+}
+#declare Shank_Scuff = texture {
   pigment {
     // scuffed by the chuck's jaws in three bands along the end of the shank
     function {
@@ -374,13 +507,36 @@ texture {
   }
   finish { ambient 0 diffuse 0.45 specular 0.2 roughness 0.05 }
 }
-texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
+// the etching: a dull, faintly darker band, and in it what is left of the
+// marks, dark grey and broken where they have worn through
+#declare Shank_Etch = texture {
+  pigment {
+    object {
+      Etch_Marks
+      pigment {
+        function {
+          max(0, 1 - pow(abs(x + 2.9) / 1.0, 6)) * max(0, 1 - pow(abs(atan2(z, y) - Shank_Face) / 0.5, 4))
+        }
+        color_map { [0 rgbt <0.45, 0.45, 0.46, 1>] [1 rgbt <0.45, 0.45, 0.46, 0.8>] }
+      }
+      pigment {
+        function { f_noise3d(x * 30, y * 30, z * 30) }
+        color_map { [0.35 rgbt <0.3, 0.3, 0.31, 0.9>] [0.55 rgbt <0.16, 0.16, 0.17, 0.3>] }
+      }
+    }
+  }
+  finish { ambient 0 diffuse 0.5 specular 0.08 roughness 0.1 }
+}
+#declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
 
 #declare Shank = union {
   cylinder { <-Shank_L + Chamfer, 0, 0>, <X0, 0, 0>, R }
   // the end of the shank: a slight chamfer, its edge broken
   cone { <-Shank_L, 0, 0>, R - Chamfer, <-Shank_L + Chamfer, 0, 0>, R }
   texture { Shank_Steel }
+  texture { Shank_Scuff }
+  texture { Shank_Etch }
+  texture { Shank_Print rotate <10, 20, 0> translate <-1.5, -0.3, -0.5> }
 }
 
 #declare Drill = union {
@@ -389,14 +545,17 @@ texture { Shank_Print rotate <10, 20, 0> translate <-2.8, 0.2, -0.55> }
 }
 
 // Where the bar lies on the board, the light from the whole room is cut
-// off in a narrow strip under it: darkest along the line it touches,
-// fading out within a few millimetres. The bounce light alone leaves this
+// off in a narrow strip under it: nearly black along the line it touches,
+// fading out within a centimetre or two. The bounce light alone leaves this
 // strip too pale, so it is laid on the board as a film.
 #declare Contact = box {
   <-Shank_L - 0.3, 0, -2.5>, <Tip_X + 0.2, 0.0004, 2.5>
   pigment {
     function {
-      min(1, 0.7 * exp(-pow(z / 0.45, 2)) + 0.45 * exp(-pow(z / 1.4, 2)))
+      // the key light is behind the bit, so the shade runs out toward the
+      // camera; on the far side only the room's light is cut off
+      min(1, select(z, 0.92 * exp(-pow(z / 0.55, 2)) + 0.40 * exp(-pow(z / 1.6, 2)),
+                       0.92 * exp(-pow(z / 0.4, 2)) + 0.30 * exp(-pow(z / 2.6, 2))))
       * min(1, max(0, (x + Shank_L + 0.05) / 0.25)) * min(1, max(0, (Tip_X - 0.05 - x) / 0.3))
     }
     color_map { [0 rgbt <0.05, 0.02, 0.01, 1>] [1 rgbt <0.04, 0.015, 0.008, 0.08>] }
@@ -418,7 +577,7 @@ light_group {
   light_source { <70, 35, -25> color rgb 0.45 }
   object {
     Drill
-    rotate x * 65                        // a flank of the point toward the camera, so the cone shows
+    rotate x * Roll
     translate <-(Tip_X - Shank_L) / 2, R, 0>
     rotate y * -6                        // rising slightly to the right
     translate <0, 0, 0.2>

@@ -39,19 +39,124 @@ Photo_Camera(
 Photo_Room(<0.22, 0.22, 0.22>, <0.04, 0.04, 0.04>)
 Photo_SoftBox(<-24, 30, 30>, <2, 0, -2>, 40, 30, rgb <1.02, 1.0, 0.97> * 1.12, 7, 3.2)
 Photo_Card(<34, 14, -40>, <0, 2, 0>, 40, 30, 0.35)
-// the edge of a lit wall straight above, which the spike mirrors as a
-// thin bright line along its top
-Photo_Reflector(<0, 75, 20>, <0, 0, 0>, 80, 10, 1.6)
+// What the steel mirrors. A round bar shows the room as bands along its
+// length: from its top edge down, what is behind and above the set, then
+// what is above the camera, then the paper in front. A window high behind
+// gives the bright streak, its glazing bar and its end breaking the streak
+// where the taper turns the reflection aside; a black flag over the camera
+// gives the dark streak below it; a warm, dim wall low behind a rim along
+// the top edge.
+#macro Img1_Window(C, Target, W, H, Glow, Bar)
+box {
+  <-W / 2, -H / 2, 0>, <W / 2, H / 2, 0.01>
+  texture {
+    pigment {
+      // brighter in the middle of each pane, the bar between them dark
+      function { min(1, 9 * abs(x / W - Bar)) * (1 - pow(2 * abs(y / H), 3)) }
+      color_map { [0 rgb 0.02] [0.25 rgb 0.6] [1 rgb <1.0, 1.0, 1.04>] }
+    }
+    finish { emission Glow diffuse 0 ambient 0 }
+  }
+  no_shadow
+  no_image
+  no_radiosity
+  Reorient_Trans(z, vnormalize(Target - C))
+  translate C
+}
+#end
+Img1_Window(<-2, 42, 22>, <-4, 0.6, 0>, 26, 15, 2.4, -0.21)
+// the flag: black cloth on a stand above the camera
+box {
+  <-15, -18, 0>, <15, 18, 0.2>
+  texture { pigment { rgb 0.008 } finish { ambient 0 diffuse 0.2 } }
+  no_shadow
+  no_image
+  no_radiosity
+  Reorient_Trans(z, vnormalize(<-4, 0.6, 0> - <-4, 23.5, -32.8>))
+  translate <-4, 23.5, -32.8>
+}
+// the warm wall, a long way off behind the table
+Photo_Reflector(<0, 9, 60>, <-4, 0.6, 0>, 140, 14, 0.32 * <1.0, 0.78, 0.55>)
 // the room's light from the camera side, weak
 light_source { <20, 60, -90> color rgb 0.10 shadowless }
 
 // ---------------------------------------------------------------- paper
-// White paper, a shade warm, lit from behind: brighter at the top of the
-// picture than at the bottom.
-Photo_Paper(<0.86, 0.85, 0.82>, 0.035, 0.02, 3)
+// White drawing paper, a shade warm, lit from behind: brighter at the top
+// of the picture than at the bottom. It came off a roll and does not lie
+// quite flat: broad slow waves that the low light picks out, a fold
+// pressed out again at the back left, a cloudy patch where it took damp,
+// and a tooth coarse enough to catch the light.
+#declare Paper_Colour = <0.86, 0.85, 0.82>;
+// the old fold: a soft ridge along a slightly bent line, fading out at
+// both ends
+#declare Crease_F = function(x, y, z) {
+  exp(-pow((z - 6.4 - 0.22 * (x + 6) - 0.012 * (x + 6) * (x + 6)) / 0.25, 2))
+  * max(0, 1 - pow((x + 6.5) / 5, 2))
+}
+plane {
+  y, 0
+  texture {
+    pigment {
+      bozo
+      turbulence 0.6
+      octaves 5
+      scale 9
+      translate <39.3, 0, 23.1>
+      color_map {
+        [0.0 rgb Paper_Colour * 0.92]
+        [0.5 rgb Paper_Colour]
+        [1.0 rgb Paper_Colour * 1.04]
+      }
+    }
+    normal {
+      average
+      normal_map {
+        [1 granite 0.25 scale 0.06]
+        [1.2 bumps 0.4 scale 0.14]
+        [0.6 bumps 0.02 scale <0.15, 1, 0.03> rotate y * 111]
+        [4 bumps 0.5 scale <7, 1, 4> rotate y * 25]
+        [3 function { Crease_F(x, y, z) } 1.2]
+      }
+    }
+    finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
+  }
+  // the tooth in colour: fibres a shade lighter and darker
+  texture {
+    pigment {
+      granite
+      scale 0.2
+      color_map {
+        [0.0 rgbt <0.70, 0.68, 0.64, 0.78>]
+        [0.5 rgbt 1]
+        [1.0 rgbt <1.0, 1.0, 0.98, 0.82>]
+      }
+    }
+    finish { ambient 0 diffuse 0.9 }
+  }
+  // the cloudy patch at the front right, a little grey and yellowed
+  texture {
+    pigment {
+      pigment_pattern {
+        spherical
+        warp { turbulence 0.5 octaves 4 }
+        scale <6, 1, 3.5>
+        rotate y * -20
+        translate <6.5, 0, -5.5>
+      }
+      pigment_map {
+        [0.00 rgbt 1]
+        [0.50 bozo scale 1.2 color_map { [0 rgbt <0.70, 0.67, 0.60, 0.55>] [1 rgbt <0.70, 0.67, 0.60, 0.8>] }]
+        [1.00 rgbt <0.70, 0.67, 0.60, 0.55>]
+      }
+    }
+    finish { ambient 0 diffuse 0.9 }
+  }
+}
 // a little drift of grit by the handle and another at the far left, and
 // two hairs of lint
 Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.88>)
+// and what fell off the awl itself: wood dust and grit close beside it
+Photo_Drifts(23, 4, 14, 1, 0.9, -7, 6, -2.6, 2.2, <0.16, 0.12, 0.08>, <0.75, 0.62, 0.45>)
 
 // ---------------------------------------------------------------- the awl
 #declare Handle_Length = 8.8;
@@ -204,6 +309,26 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   }
   finish { ambient 0 diffuse 0.8 }
 }
+// Where the palm holds it, on the upper side of the belly: the wood worn
+// smooth, so its grain has faded, and greyed by sweat, darkest in the
+// middle and fading out unevenly.
+#declare Palm_Centre = vrotate(<-0.93, 0, -0.37>, <0, -20, 0>) * 1.45 + y * 5.7;
+#declare Handle_Palm = texture {
+  pigment {
+    pigment_pattern {
+      spherical
+      warp { turbulence 0.35 octaves 3 }
+      scale <1.0, 1.45, 1.0>
+      translate Palm_Centre
+    }
+    pigment_map {
+      [0.00 rgbt 1]
+      [0.45 bozo scale 0.3 color_map { [0 rgbt <0.40, 0.31, 0.22, 0.55>] [1 rgbt <0.40, 0.31, 0.22, 0.8>] }]
+      [1.00 bozo scale 0.3 color_map { [0 rgbt <0.38, 0.29, 0.20, 0.38>] [1 rgbt <0.40, 0.31, 0.22, 0.55>] }]
+    }
+  }
+  finish { ambient 0 diffuse 0.8 }
+}
 // Small dark marks: specks of dirt pressed into the grain and the bruised
 // bottoms of dents.
 #declare Handle_Marks = texture {
@@ -221,13 +346,10 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
 }
 
 // Thin rings of dark-red stain, two near the neck and two near the end,
-// put on with a brush as the handle turned: no two alike in width, each a
-// little askew and wavering, the stain thinner where the brush ran dry.
-#declare Ring_F = function(x, y, z) {
-  y + 0.07 * x - 0.03 * z
-  + 0.12 * (f_noise3d(x * 2.2, y * 0.5, z * 2.2) - 0.5)
-  + 0.015 * (f_noise3d(x * 9, y * 2, z * 9) - 0.5)
-}
+// put on with a brush as the handle turned: no two alike, each a little
+// askew. The brush did not keep one pressure all the way round, so a ring
+// swells and thins along its circumference and is darker where the stain
+// pooled in the wide places; the last ring, done in a hurry, wavers.
 #declare Ring_Paint = pigment {
   bozo
   scale <0.10, 0.05, 0.10>
@@ -237,27 +359,52 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
     [1.0 rgbt <0.32, 0.050, 0.040, 0.40>]
   }
 }
-#declare Ring_None = pigment { rgbt 1 }
-#macro Ring(From, To)
-  [From / 10 Ring_None]
-  [From / 10 + 0.0018 Ring_Paint]
-  [To / 10 - 0.0018 Ring_Paint]
-  [To / 10 Ring_None]
-#end
-#declare Handle_Rings = texture {
+// Centre: where the ring runs along the axis; Half: its mean half width;
+// Swell: how much the width changes round it; Wobble: how far it wanders
+// from its line.
+#macro Img1_Ring(Centre, Half, Swell, Wobble, Seed)
+#local Seed2 = Seed + 3.7;
+// round the handle, smooth all the way: the noise is read on a unit circle
+#local Around = function(x, y, z, S) {
+  f_noise3d(2.4 * x / sqrt(x * x + z * z + 1e-6) + S, 0.3 * S,
+            2.4 * z / sqrt(x * x + z * z + 1e-6) - S)
+}
+#local Mid = function(x, y, z) {
+  Centre - 0.07 * x + 0.03 * z + Wobble * (Around(x, y, z, Seed2) - 0.5)
+  + 0.004 * (f_noise3d(x * 9, y * 2, z * 9) - 0.5)
+}
+#local Band = function(x, y, z) {
+  min(1, abs(y - Mid(x, y, z))
+         / (Half * (1 + Swell * 2 * (Around(x, y, z, Seed) - 0.5))))
+}
+texture {
   pigment {
-    function { Ring_F(x, y, z) / 10 }
+    function { Band(x, y, z) }
     pigment_map {
-      [0 Ring_None]
-      Ring(1.52, 1.63)
-      Ring(1.86, 1.945)
-      Ring(6.95, 7.085)
-      Ring(7.34, 7.435)
-      [1 Ring_None]
+      [0.00 average pigment_map {
+              [2 function { Around(x, y, z, Seed) }
+                 color_map {
+                   [0.2 rgbt <0.34, 0.06, 0.05, 0.30>]
+                   [0.5 rgbt <0.25, 0.02, 0.02, 0.08>]
+                   [0.8 rgbt <0.15, 0.01, 0.01, 0.0>]
+                 }]
+              [1 Ring_Paint]
+            }]
+      [0.75 average pigment_map {
+              [2 function { Around(x, y, z, Seed) }
+                 color_map {
+                   [0.2 rgbt <0.34, 0.06, 0.05, 0.45>]
+                   [0.5 rgbt <0.25, 0.02, 0.02, 0.2>]
+                   [0.8 rgbt <0.15, 0.01, 0.01, 0.1>]
+                 }]
+              [1 Ring_Paint]
+            }]
+      [1.00 rgbt 1]
     }
   }
-  finish { ambient 0 diffuse 0.8 specular 0.08 roughness 0.03 }
+  finish { ambient 0 diffuse 0.8 }
 }
+#end
 
 #declare Handle = object {
   Handle_Shape
@@ -266,8 +413,12 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
   texture { Handle_Fibres }
   texture { Handle_Streaks }
   texture { Handle_Grime }
+  texture { Handle_Palm }
   texture { Handle_Marks }
-  texture { Handle_Rings }
+  Img1_Ring(1.575, 0.058, 0.6, 0.010, 1.3)
+  Img1_Ring(1.905, 0.045, 0.65, 0.012, 5.1)
+  Img1_Ring(7.02, 0.065, 0.55, 0.015, 8.4)
+  Img1_Ring(7.39, 0.046, 0.7, 0.085, 12.9)
 }
 
 // A steel ferrule crimped over the neck so that the wood does not split
@@ -293,12 +444,48 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
     conserve_energy
   }
 }
+// A fine scratch: a bright hairline where the steel was scored, across
+// the surface through P along T, Len long; N is its plane's normal.
+#macro Img1_Scratch(P, N, T, Wid, Len, Shade)
+#local Px = P.x; #local Py = P.y; #local Pz = P.z;
+#local Nx = N.x; #local Ny = N.y; #local Nz = N.z;
+#local Tx = T.x; #local Ty = T.y; #local Tz = T.z;
+texture {
+  pigment {
+    function {
+      min(1, max(abs((x - Px) * Nx + (y - Py) * Ny + (z - Pz) * Nz) / Wid,
+                 abs((x - Px) * Tx + (y - Py) * Ty + (z - Pz) * Tz) / (Len / 2)))
+    }
+    color_map { [0 rgbt <Shade, Shade, Shade, 0.2>] [0.7 rgbt <Shade, Shade, Shade, 0.6>] [1 rgbt 1] }
+  }
+  finish { ambient 0 diffuse 0.7 }
+}
+#end
+// the side of the ferrule that faces the camera once the awl is laid down
+#declare Ferrule_Front = vrotate(<-0.85, 0, -0.53>, <0, -20, 0>);
+#declare Ferrule_Seam = vrotate(Ferrule_Front, <0, 38, 0>);
+#declare Seam_X = Ferrule_Seam.x;
+#declare Seam_Z = Ferrule_Seam.z;
 #declare Ferrule = union {
-  cylinder { <0, -0.02, 0>, <0, 0.78, 0>, 0.51 }
+  difference {
+    cylinder { <0, -0.02, 0>, <0, 0.78, 0>, 0.51 }
+    // the crimp: a groove pressed round it, not quite square to the axis
+    torus { 0.535, 0.03 rotate z * 1.5 translate y * 0.40 }
+  }
   torus { 0.51, 0.035 translate y * -0.02 }
   torus { 0.51, 0.035 translate y * 0.78 }
-  // the crimp: a shallow groove pressed round the middle
   texture { Ferrule_Steel }
+  // the seam where the strip was rolled into a tube: a dark hairline
+  texture {
+    pigment {
+      function { (x * Seam_X + z * Seam_Z) / sqrt(x * x + z * z + 1e-6) }
+      color_map { [0.9985 rgbt 1] [0.9993 rgbt <0.12, 0.12, 0.12, 0.35>] [1 rgbt <0.12, 0.12, 0.12, 0.35>] }
+    }
+    finish { ambient 0 diffuse 0.6 }
+  }
+  Img1_Scratch(Ferrule_Front * 0.51 + y * 0.25, vnormalize(<0.3, 1, 0.2>), vnormalize(vcross(Ferrule_Front, <0.3, 1, 0.2>)), 0.006, 0.5, 0.85)
+  Img1_Scratch(vrotate(Ferrule_Front, <0, -25, 0>) * 0.51 + y * 0.58, vnormalize(<0.6, 1, -0.1>), vnormalize(vcross(vrotate(Ferrule_Front, <0, -25, 0>), <0.6, 1, -0.1>)), 0.005, 0.35, 0.9)
+  Img1_Scratch(vrotate(Ferrule_Front, <0, 15, 0>) * 0.51 + y * 0.12, vnormalize(<1, 0.15, 0>), y, 0.004, 0.22, 0.8)
   texture {
     pigment {
       gradient y
@@ -330,10 +517,11 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
       [1.00 rgb <0.40, 0.38, 0.36>]
     }
   }
+  // the grinding: fine lines along the length
   normal {
     average
     normal_map {
-      [2 bumps 0.05 scale <0.006, 0.8, 0.006>]
+      [2 bumps 0.07 scale <0.012, 2.0, 0.012>]
       [1 bumps 0.02 scale 0.05]
     }
   }
@@ -361,6 +549,21 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
     reflection { 0.6, 0.85 metallic 0.85 }
     conserve_energy
   }
+}
+// the grinding lines in colour too: the wheel leaves them lighter and
+// darker, and they break up whatever the steel mirrors
+#declare Spike_Lines = texture {
+  pigment {
+    granite
+    scale <0.025, 4, 0.025>
+    color_map {
+      [0.0 rgbt <0.25, 0.25, 0.26, 0.7>]
+      [0.4 rgbt 1]
+      [0.7 rgbt 1]
+      [1.0 rgbt <0.85, 0.85, 0.86, 0.75>]
+    }
+  }
+  finish { ambient 0 diffuse 0.3 }
 }
 #declare Spike_Tarnish = texture {
   pigment {
@@ -398,6 +601,7 @@ Photo_Drifts(11, 2, 7, 2, 1.6, -11, 9, -8, 7, <0.10, 0.09, 0.08>, <0.9, 0.9, 0.8
       cone { <0, -I * 0.6, 0>, Spike_R(I * 0.6), <0, -(I + 1) * 0.6, 0>, Spike_R((I + 1) * 0.6) }
     #end
     texture { Spike_Steel }
+    texture { Spike_Lines }
     texture { Spike_Tarnish }
   }
   // the ground point, its bevel a little off round

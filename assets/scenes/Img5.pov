@@ -132,7 +132,15 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // file did most of its work, in patches that a brush never quite cleared.
 #declare F_Clog = function(X, Z) {
   max(0, f_noise3d(X / 2.6, 7.7, Z / 1.4) * 1.8 - 0.75)
-  * exp(-pow((X + 33) / 11, 2))
+  * (0.5 + 0.5 * exp(-pow((X + 33) / 11, 2)))
+}
+// Wear comes in patches a few millimetres long: where the file was pressed
+// hardest the crests are rubbed flat and bright, elsewhere they are still
+// sharp and dark, and the eye sees that as a blade lighter and darker in
+// turns along its length, long before it sees single teeth.
+#declare F_Worn = function(X, Z) {
+  min(1, max(0, 0.5 + 3 * (0.65 * f_noise3d(X / 6.5, 41.3, Z / 2.6)
+                           + 0.35 * f_noise3d(X / 2.4, 43.1, Z / 1.5) - 0.5)))
 }
 #declare F_Cut = function(X, Y, Z) {
   max(0.8 - F_Cut_Depth(X) * (0.8 - F_Teeth(X, Y, Z)), min(0.62, F_Clog(X, Z) * 1.4))
@@ -143,9 +151,17 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   0.5 + 1.0 * f_noise3d(floor(F_Row_Over(X, Z)) * 0.61, 4.2, 0.3)
 }
 
+// and oil and grime over that, a dull dark film in blotches, as a file kept
+// in a drawer and wiped with a rag now and then has
+#declare F_Grime = function(X, Z) {
+  1 - 0.5 * min(1, max(0, (0.47 - f_noise3d(X / 8.5, 51.7, Z / 3.2)) / 0.12))
+}
 #declare T_Cut = texture {
   pigment {
-    function { min(1, F_Cut(x, y, z) * select(F_Cut(x, y, z) - 0.7, 1, F_Row_Shine(x, z))) }
+    function {
+      min(1, F_Cut(x, y, z) * select(F_Cut(x, y, z) - 0.7, 1, F_Row_Shine(x, z))
+             * (0.5 + 1.0 * F_Worn(x, z)) * F_Grime(x, z))
+    }
     color_map {
       [0.00 srgb <0.10, 0.105, 0.115>]
       [0.40 srgb <0.22, 0.225, 0.24>]
@@ -158,7 +174,8 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   normal {
     average
     normal_map {
-      [3 function { F_Cut(x, y, z) } 0.33 accuracy 0.01]
+      // worn patches have their teeth rubbed shallower as well as brighter
+      [3 function { F_Cut(x, y, z) * (1.35 - 0.9 * F_Worn(x, z)) } 0.33 accuracy 0.01]
       [1 bumps 0.9 scale <9, 1, 30>]
     }
   }
@@ -167,6 +184,7 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
     reflection { 0.05, 0.18 metallic }
   }
 }
+
 // Steel, from forged grey to turned bright.
 #declare F_Dark_Steel_B = finish {
   ambient 0 diffuse 0.42 brilliance 2 specular 0.5 roughness 0.02 metallic 0.8
@@ -189,14 +207,24 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   }
   finish  { F_Dark_Steel_B diffuse 0.55 }
 }
-#declare T_Shank_Bare = texture {
+// Turned, not polished: the lathe's fine marks spread what the steel
+// mirrors, so toward the underside it shows mostly the dim paper in its own
+// shade and goes dark down to the contact. A thumb has rested on the plain
+// collar in front of the grip.
+#declare Shank_Print = PB_Fingerprint_Layer(7, 0.45, 0.4)
+#declare T_Shank_Lit = texture {
   pigment { color rgb <0.75, 0.76, 0.78> }
   finish  { F_Bright_Steel_B diffuse 0.12 }
 }
-// a thumb has rested on the plain collar in front of the grip
-#declare Shank_Print = PB_Fingerprint_Layer(7, 0.45, 0.4)
-#declare T_Shank = texture { T_Shank_Bare }
   texture { Shank_Print rotate y * 25 translate <2.5, 0, -0.6> }
+#declare T_Shank_Under = texture {
+  pigment { color rgb <0.30, 0.305, 0.31> }
+  finish  { F_Bright_Steel_B diffuse 0.10 reflection { 0.15, 0.3 metallic } }
+}
+#declare T_Shank = texture {
+  function { 0.5 + 0.5 * y / Shank_R }
+  texture_map { [0.52 T_Shank_Under] [0.80 T_Shank_Lit] }
+}
 
 // Diamond knurl on the grip, so that fingers don't slip: two helical sets of
 // grooves rolled into the bar, fine and shallow. The wheel was not quite
@@ -214,7 +242,7 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   min(1, F_Knurl_Worn(X) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
       abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1)))
 }
-#declare T_Knurl = texture {
+#declare T_Knurl_Lit = texture {
   pigment {
     function { F_Knurl(x, y, z) }
     color_map {
@@ -225,6 +253,26 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   }
   normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
   finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.60, 0.80 metallic } }
+}
+// On the underside the knurl's little facets tip every way, and most of them
+// look into the shade right beside the contact rather than out at the lit
+// paper: there the grip goes dull and dark down to the paper, instead of
+// mirroring a pale band that would part it from its shadow.
+#declare T_Knurl_Under = texture {
+  pigment {
+    function { F_Knurl(x, y, z) }
+    color_map {
+      [0.00 rgb <0.10, 0.10, 0.105>]
+      [0.40 rgb <0.22, 0.225, 0.23>]
+      [1.00 rgb <0.40, 0.405, 0.41>]
+    }
+  }
+  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.12, 0.25 metallic } }
+}
+#declare T_Knurl = texture {
+  function { 0.5 + 0.5 * y / Shank_R }
+  texture_map { [0.52 T_Knurl_Under] [0.8 T_Knurl_Lit] }
 }
 
 // Blade outline seen from above: straight parallel edges right back to the
@@ -371,7 +419,16 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 #declare Collar_X = Shank_X + 7;     // plain turned collar before the knurl
 #declare Plain_End_X = End_X - 6;    // plain end after it
 
-#declare File = union {
+// The round handle is the heaviest part and lies along the paper. A bar
+// straight from end to end would then hold its thin blade a couple of
+// millimetres clear of the paper, but this one, like many a hardened needle
+// file, has taken a slight set at the shoulder: its blade leans down just
+// enough for the point to rest on the paper too. The set is too small to see
+// from above; what shows is the file lying on its handle and its point.
+#declare Axis_H  = Shank_R - 0.03;   // sunk a hair, so that it meets the paper along a line
+#declare Set_Ang = degrees(asin((Axis_H - Tip_Half_T + 0.03) / (Shank_X - Tip_X)));
+
+#declare Blade_Set = union {
   // the cut part, with a clean ground strip along each edge
   intersection {
     Blade_Part(T_Cut)
@@ -396,6 +453,13 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
       }
     }
   }
+  translate x * -Shank_X
+  rotate z * Set_Ang
+  translate x * Shank_X
+}
+
+#declare File = union {
+  object { Blade_Set }
   // the handle: a plain collar, the long knurled grip, a plain end
   cylinder { <Shank_X, 0, 0>, <Collar_X, 0, 0>, Shank_R texture { T_Shank } }
   torus { Shank_R - 0.1, 0.12 rotate z * 90 translate x * Collar_X texture { T_Shank } }
@@ -411,103 +475,89 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   }
 }
 
-// The round handle is the heaviest part and lies along the paper; the
-// thin blade, on the same axis, stays clear of it, its tip a couple of
-// millimetres up. Sunk a hair, so that the handle meets the paper along a
-// line rather than floating over it.
 object {
   File
-  translate y * (Shank_R - 0.03)
+  translate y * Axis_H
 }
 
 // ---- where the file meets the paper -----------------------------------------
-// How far the file's underside is above the paper at X, and how far its
-// side reaches from the axis there, for the darkening right beside it.
+// Little of the room's light reaches the paper under the steel, least of
+// all where the two touch: along the handle's underside and at the point.
+// The soft light and one bounce alone leave that too pale, so the paper is
+// darkened by how near the steel is above it, tight and dark at the
+// contacts and a broader, fainter dusk under the whole length, centred
+// under the file (the key's own shadow falls forward of it by itself).
+//
+// The section at X: half width, half thickness, how rounded its corners
+// are, and how far its underside is above the paper.
+#declare F_Ease = function(Xp) {
+  0.5 - 0.5 * cos(pi * min(1, max(0, (Xp - Shoulder_X) / (Shank_X - Shoulder_X))))
+}
+#declare F_Sec_W = function(Xp) {
+  select(Xp - Taper_X, F_Half_W(max(Xp, Tip_X)),
+    Blade_Half_W + (Shank_R - Blade_Half_W) * F_Ease(Xp))
+}
+#declare F_Sec_T = function(Xp) {
+  select(Xp - Taper_X,
+    Tip_Half_T + (Blade_Half_T - Tip_Half_T) * max(0, Xp - Tip_X) / (Taper_X - Tip_X),
+    Blade_Half_T + (Shank_R - Blade_Half_T) * F_Ease(Xp))
+}
+#declare F_Sec_R = function(Xp) {
+  min(F_Sec_T(Xp), Edge_R + (F_Sec_T(Xp) - Edge_R) * F_Ease(Xp))
+}
 #declare F_Gap = function(Xp) {
-  select(Xp - Shoulder_X,
-    Shank_R - Blade_Half_T + max(0, Taper_X - Xp) * tan(radians(Face_Tilt)),
-    (Shank_X - min(Xp, Shank_X)) / (Shank_X - Shoulder_X) * (Shank_R - Blade_Half_T))
+  max(0, Axis_H + min(0, Xp - Shank_X) * tan(radians(Set_Ang)) - F_Sec_T(Xp) - 0.03)
 }
-#declare F_Side = function(Xp) {
-  select(Xp - Shoulder_X,
-    select(Xp - Taper_X, F_Half_W(max(Xp, Tip_X)), Blade_Half_W),
-    Blade_Half_W + (Shank_R - Blade_Half_W) * min(1, (Xp - Shoulder_X) / (Shank_X - Shoulder_X)))
+// distance from the paper at (X, Z) to the steel's underside
+#declare F_Near = function(Xp, Z) {
+  sqrt(pow(max(0, abs(Z) - (F_Sec_W(Xp) - F_Sec_R(Xp))), 2)
+       + pow(max(0, Tip_X - Xp) + max(0, Xp - End_X), 2)
+       + pow(F_Gap(Xp) + F_Sec_R(Xp), 2))
+  - F_Sec_R(Xp)
 }
-// the round handle lies along the paper; the blade, held up by it, hangs
-// its own height above, so the paper under it is only a little darker
 #declare F_Contact = function(Xp, Z) {
-  select(Xp - Shank_X,
-    0.5 / (1 + F_Gap(Xp) / 0.6)
-      * exp(-max(0, abs(Z) - F_Side(Xp)) / (0.6 + 0.8 * F_Gap(Xp))),
-    // in front, the handle also shades the paper from the light behind
-    0.75 * exp(-abs(Z) / select(Z, 3.4, 2.4)))
-  * exp(-max(0, Tip_X - Xp) / 1.2) * exp(-max(0, Xp - End_X) / 0.8)
+  min(1, 0.9 * exp(-F_Near(Xp, Z) / 0.5)
+         + 0.5 * min(1, (F_Sec_W(Xp) + F_Sec_T(Xp)) / 4.5) * exp(-F_Near(Xp, Z) / 2.2))
 }
 
 // ---- the paper -------------------------------------------------------------
-// Seamless paper of a pale grey-green: never one flat colour, but faintly
-// mottled where the pulp lay thicker, with a fine tooth, and dusty.
+// Seamless paper of a pale grey-green: never one flat colour. It is cloudy
+// where the pulp lay thicker, over a hand's breadth and over a finger's; it
+// has a tooth that catches the light grain by grain, and fibres of the pulp,
+// short thin streaks a shade darker or lighter lying every way but mostly
+// along the roll.
+#declare F_Fibre = function(Fu, Fv, Fs) {
+  0.09 * max(0, f_noise3d(Fu / 3.5, Fs, Fv / 0.28) - 0.66) / 0.34
+  - 0.16 * max(0, 0.34 - f_noise3d(Fu / 3.5, Fs, Fv / 0.28)) / 0.34
+}
+#declare F_Paper = function(Px, Pz) {
+  0.5
+  + 0.45 * (f_noise3d(Px / 70, 5.2, Pz / 55) - 0.5)
+  + 0.20 * (f_noise3d(Px / 22, 0.3, Pz / 22) - 0.5)
+  + 0.08 * (f_noise3d(Px / 5, 1.9, Pz / 5) - 0.5)
+  + 0.24 * (f_noise3d(Px / 0.45, 4.4, Pz / 0.45) - 0.5)
+  + F_Fibre(Px * cos(radians(-20)) + Pz * sin(radians(-20)), Pz * cos(radians(-20)) - Px * sin(radians(-20)), 9.1)
+  + F_Fibre(Px * cos(radians(27)) + Pz * sin(radians(27)), Pz * cos(radians(27)) - Px * sin(radians(27)), 12.8)
+  + F_Fibre(Px * cos(radians(74)) + Pz * sin(radians(74)), Pz * cos(radians(74)) - Px * sin(radians(74)), 16.5)
+}
 #declare Paper = srgb <0.80, 0.85, 0.775>;
 #declare Paper_Finish = finish { ambient 0 diffuse 0.85 specular 0.03 roughness 0.1 }
+// nor does a sheet off the roll lie quite flat: broad, low swells that
+// turn a little toward the light or away from it
+#declare Paper_Normal = normal { bumps 0.5 scale <75, 1, 50> }
 plane {
   y, 0
   texture {
-    pigment { color Paper }
-    finish { Paper_Finish }
-  }
-  // cloudy mottling, a couple of per cent either way
-  texture {
     pigment {
-      function { f_noise3d(x / 22, 0.3, z / 22) * 0.6 + f_noise3d(x / 5, 1.9, z / 5) * 0.4 }
+      function { F_Paper(x, z) }
       color_map {
-        [0.25 rgbt <Paper.red * 0.93, Paper.green * 0.93, Paper.blue * 0.92, 0.75>]
-        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.05, 0.7>]
+        [0.0 rgb Paper * 0.70]
+        [1.0 rgb Paper * 1.62]
       }
     }
+    normal { Paper_Normal }
     finish { Paper_Finish }
   }
-  // and broader, fainter clouds, where the roll was stored against something
-  texture {
-    pigment {
-      function { f_noise3d(x / 70, 5.2, z / 55) }
-      color_map {
-        [0.25 rgbt <Paper.red * 0.91, Paper.green * 0.93, Paper.blue * 0.90, 0.45>]
-        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.75 rgbt <Paper.red * 1.04, Paper.green * 1.04, Paper.blue * 1.03, 0.5>]
-      }
-    }
-    finish { Paper_Finish }
-  }
-  // the paper's tooth: short fibres in every direction
-  texture {
-    pigment {
-      function { f_noise3d(x / 0.35, 4.4, z / 0.35) }
-      color_map {
-        [0.30 rgbt <Paper.red * 0.9, Paper.green * 0.9, Paper.blue * 0.88, 0.9>]
-        [0.50 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.70 rgbt <Paper.red * 1.05, Paper.green * 1.05, Paper.blue * 1.05, 0.9>]
-      }
-    }
-    finish { Paper_Finish }
-  }
-  // fibres in the pulp: short, thin streaks, a shade darker or lighter,
-  // lying every way but mostly along the roll
-  #for (I, 0, 2)
-  texture {
-    pigment {
-      function { f_noise3d(x / 3.5, 9.1 + I * 3.7, z / 0.28) }
-      color_map {
-        [0.00 rgbt <Paper.red * 0.86, Paper.green * 0.87, Paper.blue * 0.85, 0.55>]
-        [0.24 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [0.76 rgbt <Paper.red, Paper.green, Paper.blue, 1>]
-        [1.00 rgbt <Paper.red * 1.06, Paper.green * 1.06, Paper.blue * 1.05, 0.6>]
-      }
-      rotate y * (-20 + 47 * I)
-    }
-    finish { Paper_Finish }
-  }
-  #end
   // Where the steel lies on the paper, or nearly, little of the room's
   // light reaches under it: a dark, tight line along the contact that a
   // soft light alone leaves too pale.
@@ -515,8 +565,8 @@ plane {
     pigment {
       function { F_Contact(x, z) }
       color_map {
-        [0.0 rgbt <Paper.red * 0.25, Paper.green * 0.27, Paper.blue * 0.25, 1>]
-        [1.0 rgbt <Paper.red * 0.25, Paper.green * 0.27, Paper.blue * 0.25, 0.25>]
+        [0.0 rgbt <Paper.red * 0.18, Paper.green * 0.2, Paper.blue * 0.18, 1>]
+        [1.0 rgbt <Paper.red * 0.18, Paper.green * 0.2, Paper.blue * 0.18, 0.08>]
       }
     }
     finish { Paper_Finish }

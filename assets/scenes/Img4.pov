@@ -231,9 +231,10 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Shank_L = 5.6;
 #declare Chamfer = 0.05;
-// how far the bit is turned about its axis: so that a lip and its flank
-// stand against the board in profile and the point shows as ground, not as
-// a rounded end
+// how far the bit is turned about its axis. Seen from the side only one
+// flank ever faces the camera; turned like this, the point's outline is a
+// sharp 118 degree apex on the axis, with a lip along its lower side and the
+// other lip's flank along its upper one, instead of an oval end face
 #ifndef (Roll) #declare Roll = 0; #end
 
 // where round its half a point lies, 0 .. 1, starting at a flute's

@@ -69,10 +69,18 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 #declare F_Fibre = function(x, y, z) {
   f_noise3d(x * 0.8, 7.7, F_G(x, z) * 55)
 }
-// pores: short dark dashes lying along the fibres
+// pores: short dark dashes lying along the fibres, a pixel or two across
+// at this distance and a few millimetres long, thicker in some runs of the
+// grain than in others; finer than that the camera only averages them away
 #declare F_Pore = function(x, y, z) {
-  f_noise3d(x * 3.2, 2.2, F_G(x, z) * 90) * f_noise3d(x * 0.9, 9.1, F_G(x, z) * 28)
-  * (0.75 + 0.5 * f_noise3d(x * 0.15, 4.0, z * 0.4))
+  f_noise3d(x * 5.5, 2.2, F_G(x, z) * 34)
+  + 0.16 * (f_noise3d(x * 0.35, 4.0, F_G(x, z) * 2.5) - 0.5)
+}
+// flecks: short, pale, glossy ribbons where a ray was cut across, lighter
+// than the fibres round them
+#declare F_Fleck = function(x, y, z) {
+  f_noise3d(x * 3.6, 6.6, F_G(x, z) * 20)
+  + 0.2 * (f_noise3d(x * 0.5, 1.9, F_G(x, z) * 1.7) - 0.5)
 }
 // colour streaks along the plank
 #declare F_Streak = function(x, y, z) {
@@ -126,11 +134,22 @@ plane {
       function { F_Pore(x, y, z) }
       color_map {
         [0.00 rgbt <0.12, 0.04, 0.012, 1>]
-        [0.40 rgbt <0.12, 0.04, 0.012, 1>]
-        [0.52 rgbt <0.12, 0.04, 0.012, 0.25>]
+        [0.69 rgbt <0.12, 0.04, 0.012, 1>]
+        [0.77 rgbt <0.10, 0.035, 0.01, 0.25>]
       }
     }
     finish { Board_Finish }
+  }
+  texture {
+    pigment {
+      function { F_Fleck(x, y, z) }
+      color_map {
+        [0.00 rgbt <0.74, 0.36, 0.11, 1>]
+        [0.71 rgbt <0.74, 0.36, 0.11, 1>]
+        [0.79 rgbt <0.74, 0.36, 0.11, 0.5>]
+      }
+    }
+    finish { Board_Finish specular 0.12 }
   }
   // the oil soaked in unevenly: broad, soft blotches a little darker or
   // lighter, across the lines as well as along them
@@ -201,9 +220,9 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.962 * R;           // body clearance behind the margin
+#declare R_Clear = 0.95 * R;            // body clearance behind the margin
 #declare Flute_W = 0.50;                // share of each half that is flute
-#declare Margin_W = 0.055;              // share of each half that is margin
+#declare Margin_W = 0.065;              // share of each half that is margin
 #declare Body_L = 11.6;
 #declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
 #declare Twist = 2 * pi * Turns / Body_L;
@@ -212,10 +231,11 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Shank_L = 5.6;
 #declare Chamfer = 0.05;
-// how far the bit is turned about its axis: so that a lip and its flank
-// stand against the board in profile and the point shows as ground, not as
-// a rounded end
-#ifndef (Roll) #declare Roll = 20; #end
+// how far the bit is turned about its axis. Seen from the side only one
+// flank ever faces the camera; turned like this, the point's outline is a
+// sharp 118 degree apex on the axis, with a lip along its lower side and the
+// other lip's flank along its upper one, instead of an oval end face
+#ifndef (Roll) #declare Roll = 0; #end
 
 // where round its half a point lies, 0 .. 1, starting at a flute's
 // leading wall: the section turns right-handed along the axis
@@ -252,7 +272,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // outer corner is where the flute's leading wall comes out at the end of
 // the body.
 #declare Relief = 14;                   // degrees, near the web
-#declare Relief_K = 0.9;                // extra fall toward the rim, per cm
+#declare Relief_K = 0.5;                // extra fall toward the rim, per cm
 #declare Lip_Th = -Twist * Body_L;
 #declare Chisel_X = Tip_X;
 // the largest radius a flank leaves at depth D below the chisel edge
@@ -278,7 +298,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #end
 #declare N_Fl = 64;                     // columns over a flute, closer at its walls
 #declare N_Cl = 30;                     // over the clearance
-#declare N_Mg = 8;                      // over the step and the margin
+#declare N_Mg = 10;                     // over the step and the margin
 #declare Half = N_Fl + N_Cl + N_Mg;
 #declare Cols = 2 * Half;
 #declare Col_U = array[Half];
@@ -376,29 +396,49 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // the body behind the margin is ground a step under size and left duller
 #declare Clearance_Pigment = pigment {
   function { f_noise3d(x * 0.8, y * 3, z * 3) }
-  color_map { [0 rgb <0.58, 0.585, 0.59>] [1 rgb <0.67, 0.675, 0.68>] }
+  color_map { [0 rgb <0.44, 0.445, 0.455>] [1 rgb <0.52, 0.525, 0.535>] }
 }
-#declare Land_Steel = texture {
+// the step down from the margin: a thin line of shade along it
+#declare U_Step = 1 - Margin_W - 0.012;
+#declare Land_Cut = texture {
   pigment {
-    function { F_Heat(x, y, z) * 0.6 }
-    pigment_map { [0 Clearance_Pigment] [1 rgb <0.68, 0.50, 0.30>] }
+    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.011, 2)) }
+    pigment_map {
+      [0 function { F_Heat(x, y, z) * 0.6 }
+         pigment_map { [0 Clearance_Pigment] [1 rgb <0.6, 0.45, 0.28>] }]
+      [1 rgb <0.14, 0.14, 0.145>]
+    }
   }
   normal { Ground_Lines }
-  finish { Drill_Steel_Finish diffuse 0.3 reflection { 0.32, 0.5 metallic 0.85 } }
+  finish { Drill_Steel_Finish diffuse 0.26 specular 0.18 reflection { 0.2, 0.34 metallic 0.85 } }
+}
+// where the flutes run out the land is still the shank's round, ground as
+// bright as the shank; it darkens as the clearance grows
+#declare Land_Steel = texture {
+  function { F_Depth(x) }
+  texture_map {
+    [0 pigment {
+         function { f_noise3d(x * 0.8, y * 3, z * 3) }
+         color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }
+       }
+       normal { Ground_Lines }
+       finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }]
+    [1 Land_Cut]
+  }
 }
 // the margins are ground brightest and rubbed brighter still in patches
 #declare Margin_Steel = texture {
   pigment {
     function { f_noise3d(x * 3, y * 9, z * 9) }
-    color_map { [0.3 rgb <0.74, 0.745, 0.75>] [0.7 rgb <0.88, 0.885, 0.89>] }
+    color_map { [0.3 rgb <0.84, 0.845, 0.85>] [0.7 rgb <0.95, 0.95, 0.955>] }
   }
   normal { Ground_Lines }
-  finish { Drill_Steel_Finish diffuse 0.26 specular 0.5 reflection { 0.45, 0.65 metallic 0.85 } }
+  finish { Drill_Steel_Finish diffuse 0.42 specular 0.7 reflection { 0.55, 0.8 metallic 0.85 } }
 }
 // the flutes are milled and left rough: a dull, darker grey, mottled
 // where the tempering scale was not quite ground off, that takes the light
 // as a groove and mirrors little
-#declare Flute_Steel = texture {
+#declare Flute_Plain = texture {
   pigment {
     function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
     color_map {
@@ -414,13 +454,64 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
     conserve_energy
   }
 }
-#declare Flank_Steel = texture {
+#declare Flank_Plain = texture {
   pigment {
     function { F_Heat(x, y, z) }
     color_map { [0 rgb <0.64, 0.645, 0.65>] [0.6 rgb <0.70, 0.60, 0.44>] [1 rgb <0.62, 0.47, 0.32>] }
   }
   normal { function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06 }
   finish { Drill_Steel_Finish diffuse 0.3 reflection { 0.28, 0.45 metallic 0.85 } }
+}
+// The lips are honed keen and catch the light along their whole length, a
+// bright line where each flank meets its flute; across the middle, where
+// the two flanks meet, the chisel edge is a short dark crease.
+// where round its half the cutting wall of the flute stands at radius Rr
+#declare F_Wall_U = function(Rq) {
+  Flute_W * pow(max(0, (1 - pow(max(0, min(1, (R - Rq) / (R - Web_R))), 1 / 2.2)) / 2), 1 / 1.15)
+}
+// near a lip: how far round the flank a point lies from the cutting wall
+#declare F_Lip_D = function(Uq, Rq) { (F_Wall_U(Rq) - select(Uq - 0.8, Uq, Uq - 1)) * pi * Rq }
+#declare F_Lip = function(x, y, z) {
+  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.05)
+}
+// how far apart the two flanks lie along the axis at this point: nothing on
+// the chisel edge
+#declare F_Ph = function(y, z) { atan2(z, y) - Lip_Th }
+#declare F_Chisel = function(x, y, z) {
+  max(0, 1 - abs(sqrt(y * y + z * z)
+    * (2 * (cos(F_Ph(y, z)) / Tan_P - sin(F_Ph(y, z)) * tan(radians(Relief)))
+       - Relief_K * sqrt(y * y + z * z) * sin(F_Ph(y, z)))) / 0.022)
+}
+// the flute's cutting wall right at the lip: how far in front of the end
+// of the bar a point lies along the axis
+#declare F_End_X = function(x, y, z) {
+  Chisel_X - sqrt(y * y + z * z) * (
+    max(cos(F_Ph(y, z)) / Tan_P - sin(F_Ph(y, z)) * tan(radians(Relief))
+          + Relief_K * sqrt(y * y + z * z) * max(0, -sin(F_Ph(y, z))),
+        -cos(F_Ph(y, z)) / Tan_P + sin(F_Ph(y, z)) * tan(radians(Relief))
+          + Relief_K * sqrt(y * y + z * z) * max(0, sin(F_Ph(y, z)))))
+  - x
+}
+#declare Flute_Steel = texture {
+  function {
+    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.045), 0)
+  }
+  texture_map {
+    [0 Flute_Plain]
+    [1 pigment { rgb <0.95, 0.95, 0.96> }
+       finish { ambient 0 diffuse 0.8 emission 0.15 specular 0.8 roughness 0.01
+                reflection { 0.3 metallic 0.8 } }]
+  }
+}
+#declare Flank_Steel = texture {
+  function { 0.5 + 0.5 * pow(F_Lip(x, y, z), 0.7) - 0.5 * F_Chisel(x, y, z) }
+  texture_map {
+    [0.0 pigment { rgb <0.08, 0.08, 0.085> } finish { ambient 0 diffuse 0.3 }]
+    [0.5 Flank_Plain]
+    [1.0 pigment { rgb <0.95, 0.95, 0.96> }
+         finish { ambient 0 diffuse 0.8 emission 0.15 specular 0.8 roughness 0.01
+                  reflection { 0.3 metallic 0.8 } }]
+  }
 }
 
 #declare Body = mesh2 {
@@ -549,16 +640,24 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // fading out within a centimetre or two. The bounce light alone leaves this
 // strip too pale, so it is laid on the board as a film.
 #declare Contact = box {
-  <-Shank_L - 0.3, 0, -2.5>, <Tip_X + 0.2, 0.0004, 2.5>
+  <-Shank_L - 0.8, 0, -3.5>, <Tip_X + 0.4, 0.0004, 3>
   pigment {
     function {
       // the key light is behind the bit, so the shade runs out toward the
       // camera; on the far side only the room's light is cut off
-      min(1, select(z, 0.92 * exp(-pow(z / 0.55, 2)) + 0.40 * exp(-pow(z / 1.6, 2)),
-                       0.92 * exp(-pow(z / 0.4, 2)) + 0.30 * exp(-pow(z / 2.6, 2))))
-      * min(1, max(0, (x + Shank_L + 0.05) / 0.25)) * min(1, max(0, (Tip_X - 0.05 - x) / 0.3))
+      // (the camera sees the board again some 2 mm in front of the line
+      // of contact: the first term is the black line there)
+      min(1, select(z, 1.1 * exp(-pow(z / 0.34, 2)) + 0.45 * exp(-pow(z / 0.9, 2))
+                       + 0.28 * exp(-pow(z / 2.2, 2)),
+                       0.95 * exp(-pow(z / 0.4, 2)) + 0.35 * exp(-pow(z / 2.6, 2))))
+      // and the ends of the bar shade the board round them a little
+      * min(1, max(0, (x + Shank_L + 0.7) / 0.9)) * min(1, max(0, (Tip_X + 0.3 - x) / 0.8))
     }
-    color_map { [0 rgbt <0.05, 0.02, 0.01, 1>] [1 rgbt <0.04, 0.015, 0.008, 0.08>] }
+    color_map {
+      [0.00 rgbt <0.05, 0.02, 0.01, 1>]
+      [0.55 rgbt <0.045, 0.018, 0.009, 0.45>]
+      [1.00 rgbt <0.025, 0.01, 0.005, 0.0>]
+    }
   }
   finish { ambient 0 diffuse 0.8 }
   no_shadow

@@ -29,42 +29,13 @@ camera {
 
 PB_Room(<0.10, 0.10, 0.10>, <0.34, 0.34, 0.35>)
 
-// The studio's softbox, but with its light falling off with distance as a
-// real one's does, so that a light near the set lights the paper unevenly.
-#macro Key_Softbox(Pos, Target, W, H, Power, Samples)
-  #local D = vnormalize(Target - Pos);
-  #local U = vnormalize(vcross(y, D));
-  #local V = vnormalize(vcross(D, U));
-  light_source {
-    Pos
-    color rgb Power
-    area_light U * W, V * H, Samples, Samples
-    adaptive 1
-    area_illumination on
-    fade_distance vlength(Target - Pos)
-    fade_power 2
-  }
-  box {
-    <-W / 2, -H / 2, 0>, <W / 2, H / 2, 0.001 * W>
-    pigment {
-      function { max(0, 1 - pow(pow(abs(x) / (W / 2), 4) + pow(abs(y) / (H / 2), 4), 0.25)) }
-      color_map { [0 rgb 0.25] [0.12 rgb 0.7] [0.5 rgb 0.95] [1 rgb 1.1] }
-    }
-    finish { ambient 0 diffuse 0 emission Power * 4 }
-    matrix <U.x, U.y, U.z, V.x, V.y, V.z, D.x, D.y, D.z, Pos.x, Pos.y, Pos.z>
-    no_shadow
-    no_image
-    no_radiosity
-  }
-#end
-
 // One large strip softbox behind the table and off to the left, close
 // enough that the paper is clearly brighter at the back left than at the
 // front right. The round handle mirrors it as a broad bright band along
 // its upper side; its front side looks at the dark room by the camera and
 // stays dark. The teeth's steep faces, which look toward the tip, catch
 // it from the left.
-Key_Softbox(<-120, 175, 190>, <-10, 0, -10>, 520, 200, 1.8, 6)
+PB_Fading_Softbox(<-120, 175, 190>, <-10, 0, -10>, 520, 200, 1.8, 6, 2)
 // A white card low at the front right gives the shadow side a little back.
 PB_Card(<200, 60, -120>, <0, 5, 0>, 220, 100, 0.75)
 // black flags by the camera and beyond the set's right end, so that the

@@ -398,6 +398,15 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // from above; what shows is the file lying on its handle and its point.
 #declare Axis_H  = Shank_R - 0.03;   // sunk a hair, so that it meets the paper along a line
 #declare Set_Ang = degrees(asin((Axis_H - Tip_Half_T + 0.03) / (Shank_X - Tip_X)));
+// Seen from the camera, though, a point that dips toward the paper also
+// drops in the picture, and the blade's far edge then runs straight out to
+// the point like a knife's back while the near edge sweeps up to meet it.
+// The set is not quite square to the flat faces: the blade also bends back
+// a hair, just as far as keeps its point on the handle's line in the
+// picture, so that both edges close in on it alike. (For this camera, 215
+// back to 345 up, a step back moves a point up the picture 215/345 as far
+// as a step down moves it down.)
+#declare Sway_Ang = degrees(asin(sin(radians(Set_Ang)) * 215 / 345));
 
 #declare Blade_Set = union {
   // the cut part, with a clean ground strip along each edge
@@ -426,6 +435,7 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   }
   translate x * -Shank_X
   rotate z * Set_Ang
+  rotate y * Sway_Ang
   translate x * Shank_X
 }
 
@@ -479,9 +489,11 @@ object {
 #declare F_Gap = function(Xp) {
   max(0, Axis_H + min(0, Xp - Shank_X) * tan(radians(Set_Ang)) - F_Sec_T(Xp) - 0.03)
 }
+// how far back the bent blade lies at X
+#declare F_Sway = function(Xp) { max(0, Shank_X - Xp) * tan(radians(Sway_Ang)) }
 // distance from the paper at (X, Z) to the steel's underside
 #declare F_Near = function(Xp, Z) {
-  sqrt(pow(max(0, abs(Z) - (F_Sec_W(Xp) - F_Sec_R(Xp))), 2)
+  sqrt(pow(max(0, abs(Z - F_Sway(Xp)) - (F_Sec_W(Xp) - F_Sec_R(Xp))), 2)
        + pow(max(0, Tip_X - Xp) + max(0, Xp - End_X), 2)
        + pow(F_Gap(Xp) + F_Sec_R(Xp), 2))
   - F_Sec_R(Xp)

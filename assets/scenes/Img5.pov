@@ -59,26 +59,31 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 #declare Shank_R      = 2.5;    // handle a little narrower than the blade
 
 // File teeth: a deep overcut across the blade at about 45 degrees, crossed
-// by a shallower, finer upcut nearly square to the axis, at its own pitch,
-// so that the two never line up into a grid of diamonds. A tooth stands
-// where both cuts leave metal; its steep cutting face looks toward the tip,
-// which leads on the push stroke. The cutting machine's chisel never
-// strikes quite evenly: rows sit a hair off their places, some a little
-// deeper, and each row wavers slightly along its length.
-#declare Pitch_Up   = 0.60;
-#declare Pitch_Over = 0.80;
-#declare Ang_Up     = 13;       // from the blade's axis to the row's normal
-#declare Ang_Over   = -43;
-// the chisel's feed was not steady either: the rows drift a little closer
-// together and further apart along the blade
+// by an upcut leaning the other way, steeper to the axis, a little
+// shallower and at its own pitch, so that the two never line up into a grid
+// of diamonds. A tooth stands where both cuts leave metal: a small point
+// whose steep cutting face looks toward the tip, which leads on the push
+// stroke. The cutting machine's chisel never strikes quite evenly: rows sit
+// a hair off their places, some a little deeper, and each row wavers
+// slightly along its length. (Both pitches are a shade coarse for a needle
+// file; any finer and the upcut melts into the overcut's lines when the
+// picture is seen whole.)
+#declare Pitch_Up   = 0.78;
+#declare Pitch_Over = 0.95;
+#declare Ang_Up     = 27;       // from the blade's axis to the row's normal
+#declare Ang_Over   = -45;
+// the chisel's feed was not steady either: the rows drift closer together
+// and further apart, over a few rows and over the whole blade
 #declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
-  + 0.22 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.7, 2, Z * 0.4) - 0.5)
-  + 1.2 * (f_noise3d(X * 0.07, 13.5, 0) - 0.5)
+  + 0.30 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.7, 2, Z * 0.4) - 0.5)
+  + 0.9 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.3, 2.7, 0) - 0.5)
+  + 1.4 * (f_noise3d(X * 0.08, 13.5, 0) - 0.5)
 }
 #declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
   + 0.30 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.55, 0, Z * 0.5) - 0.5)
+  + 0.8 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.25, 3.1, 0) - 0.5)
   + 1.6 * (f_noise3d(X * 0.06, 21.5, 0) - 0.5)
 }
 // one ridge's profile across its row: a steep face toward the tip, then a
@@ -88,11 +93,21 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 }
 // how deep the chisel struck this row: most rows alike, some shallower
 #declare F_Strike = function(T, S) { 0.75 + 0.25 * f_noise3d(floor(T) * 0.77, S, 0.5) }
-// 0 in the root of the overcut, rising to 1 on a tooth's crest; the upcut
-// only notches the crests, so the overcut's long rows lead the eye
+// 0 in the root of the overcut, rising to 1 on a tooth's point; the upcut's
+// grooves go nearly as deep, so that the teeth stand apart as points
 #declare F_Teeth = function(X, Y, Z) {
-  min(0.35 + 0.65 * F_Ridge(F_Row_Up(X, Z)) * F_Strike(F_Row_Up(X, Z), 3.3),
+  min(0.15 + 0.85 * F_Ridge(F_Row_Up(X, Z)) * F_Strike(F_Row_Up(X, Z), 3.3),
       F_Ridge(F_Row_Over(X, Z)) * F_Strike(F_Row_Over(X, Z), 8.1))
+}
+// Each tooth came off the chisels a little differently and was worn its own
+// way since: some of them have a face that happens to look at the softbox
+// and flash, most do not, and they flash in drifts where the blade's faint
+// wave tips a stretch of it toward the light.
+#declare F_Tooth_Flash = function(X, Z) {
+  min(1, max(0, (f_noise3d(floor(F_Row_Up(X, Z)) * 1.618 + 0.31,
+                           floor(F_Row_Over(X, Z)) * 2.414 + 0.17, 7.3) - 0.47) * 5))
+  * min(1, max(0, (F_Teeth(X, 0, Z) - 0.35) / 0.3))
+  * min(1, max(0.2, (f_noise3d(X / 7, 61.3, Z / 3) - 0.38) * 4))
 }
 // The cut runs out toward the tang: the last rows are struck ever more
 // lightly until only the ground face is left.
@@ -125,19 +140,21 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // and oil and grime over that, a dull dark film in blotches, as a file kept
 // in a drawer and wiped with a rag now and then has
 #declare F_Grime = function(X, Z) {
-  1 - 0.5 * min(1, max(0, (0.47 - f_noise3d(X / 8.5, 51.7, Z / 3.2)) / 0.12))
+  1 - 0.35 * min(1, max(0, (0.47 - f_noise3d(X / 8.5, 51.7, Z / 3.2)) / 0.12))
 }
 #declare T_Cut = texture {
   pigment {
     function {
-      min(1, F_Cut(x, y, z) * select(F_Cut(x, y, z) - 0.7, 1, F_Row_Shine(x, z))
-             * (0.5 + 1.0 * F_Worn(x, z)) * F_Grime(x, z))
+      min(1, 0.64 * F_Cut(x, y, z) * select(F_Cut(x, y, z) - 0.7, 1, F_Row_Shine(x, z))
+                  * (0.75 + 0.5 * F_Worn(x, z)) * F_Grime(x, z)
+             + 0.42 * F_Tooth_Flash(x, z) * F_Cut_Depth(x))
     }
     color_map {
       [0.00 srgb <0.10, 0.105, 0.115>]
-      [0.40 srgb <0.22, 0.225, 0.24>]
-      [0.85 srgb <0.44, 0.445, 0.46>]
-      [1.00 srgb <0.60, 0.605, 0.62>]
+      [0.32 srgb <0.22, 0.225, 0.24>]
+      [0.68 srgb <0.44, 0.445, 0.46>]
+      [0.80 srgb <0.60, 0.605, 0.62>]
+      [1.00 srgb <0.86, 0.86, 0.87>]
     }
   }
   // the blade is not dead flat either: hardening left it with a faint

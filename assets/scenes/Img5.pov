@@ -231,10 +231,10 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   texture_map {
     [0.00 Ground_Steel(<0.42, 0.43, 0.45>)]
     [0.22 Ground_Steel(<0.44, 0.44, 0.44>)]
-    [0.36 Tempered_Steel(<0.53, 0.50, 0.41>, 0.1)]
-    [0.47 Tempered_Steel(<0.53, 0.46, 0.40>, 0.2)]
-    [0.57 Tempered_Steel(<0.48, 0.43, 0.50>, 0.4)]
-    [0.67 Tempered_Steel(<0.46, 0.51, 0.61>, 0.6)]
+    [0.36 Tempered_Steel(<0.53, 0.50, 0.42>, 0.1)]
+    [0.47 Tempered_Steel(<0.52, 0.46, 0.41>, 0.2)]
+    [0.57 Tempered_Steel(<0.48, 0.44, 0.49>, 0.4)]
+    [0.67 Tempered_Steel(<0.48, 0.52, 0.59>, 0.6)]
     [0.80 Tempered_Steel(<0.68, 0.70, 0.74>, 0.9)]
     [0.92 Tempered_Steel(<0.88, 0.89, 0.90>, 1.0)]
   }
@@ -256,15 +256,20 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // Turned, not polished: the lathe's fine marks spread what the steel
 // mirrors, so toward the underside it shows mostly the dim paper in its own
 // shade and goes dark down to the contact. A thumb has rested on the plain
-// collar in front of the grip.
+// collar in front of the grip. Nor is the bar quite true: it was
+// straightened after hardening and is left a hair wavy and out of round, so
+// that the bands it mirrors swell, thin and wander along it.
+#declare N_Untrue = normal { bumps 0.2 scale <7, 2.2, 2.2> }
 #declare Shank_Print = PB_Fingerprint_Layer(7, 0.45, 0.4)
 #declare T_Shank_Lit = texture {
   pigment { color rgb <0.75, 0.76, 0.78> }
+  normal  { N_Untrue }
   finish  { F_Bright_Steel_B diffuse 0.12 }
 }
   texture { Shank_Print rotate y * 25 translate <2.5, 0, -0.6> }
 #declare T_Shank_Under = texture {
   pigment { color rgb <0.30, 0.305, 0.31> }
+  normal  { N_Untrue }
   finish  { F_Bright_Steel_B diffuse 0.10 reflection { 0.15, 0.3 metallic } }
 }
 #declare T_Shank = texture {
@@ -275,7 +280,7 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // Diamond knurl on the grip, so that fingers don't slip: two helical sets of
 // grooves rolled into the bar, fine and shallow. The wheel was not quite
 // true, so the grooves waver, and fingers have worn the crests smoother and
-// brighter in the middle of the grip.
+// brighter in patches in the middle of the grip, where they hold it.
 #declare Knurl_Pitch = 0.55;
 #declare F_Helix_A = function(X, Y, Z) {
   (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch + 0.2 * f_noise3d(X * 0.3, 1.5, 0)
@@ -283,9 +288,11 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 #declare F_Helix_B = function(X, Y, Z) {
   (X - atan2(Z, Y) * Shank_R) / (Knurl_Pitch * 1.03) + 0.2 * f_noise3d(X * 0.3, 6.5, 0)
 }
-#declare F_Knurl_Worn = function(X) { 0.6 * exp(-pow((X - 36) / 17, 2)) }
+#declare F_Knurl_Worn = function(X, Y, Z) {
+  0.75 * exp(-pow((X - 36) / 17, 2)) * min(1, max(0, (f_noise3d(X / 3.5, Y / 1.4, Z / 1.4) - 0.3) * 2.5))
+}
 #declare F_Knurl = function(X, Y, Z) {
-  min(1, F_Knurl_Worn(X) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
+  min(1, F_Knurl_Worn(X, Y, Z) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
       abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1)))
 }
 #declare T_Knurl_Lit = texture {
@@ -297,7 +304,10 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
       [1.00 rgb <0.92, 0.925, 0.93>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  normal {
+    average
+    normal_map { [3 function { F_Knurl(x, y, z) } 0.24 accuracy 0.01] [1 N_Untrue bump_size 0.5] }
+  }
   finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.60, 0.80 metallic } }
 }
 // On the underside the knurl's little facets tip every way, and most of them
@@ -313,7 +323,10 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
       [1.00 rgb <0.40, 0.405, 0.41>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  normal {
+    average
+    normal_map { [3 function { F_Knurl(x, y, z) } 0.24 accuracy 0.01] [1 N_Untrue bump_size 0.5] }
+  }
   finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.12, 0.25 metallic } }
 }
 #declare T_Knurl = texture {

@@ -3,7 +3,7 @@
 // Units are millimetres; the paper is the plane y = 0.
 //
 // What says "needle file" rather than "nail file" or "rasp" is the whole
-// thing being one bar of steel: a flat blade with a fine, even double cut,
+// thing being one bar of steel: a flat blade with a fine double cut,
 // of even width right back to a short forged shoulder and tapering only in
 // its last third to the point, then a round knurled steel handle about as
 // long as the blade.

@@ -3,7 +3,7 @@
 // Units are millimetres; the paper is the plane y = 0.
 //
 // What says "needle file" rather than "nail file" or "rasp" is the whole
-// thing being one bar of steel: a flat blade with a fine, even double cut,
+// thing being one bar of steel: a flat blade with a fine double cut,
 // of even width right back to a short forged shoulder and tapering only in
 // its last third to the point, then a round knurled steel handle about as
 // long as the blade.
@@ -47,8 +47,8 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // Local frame: axis along x, tip at -x, handle end at +x, flat faces up.
 #declare Tip_X        = -75;
 #declare Taper_X      = -50;    // the blade keeps its width from here back
-#declare Cut_End_X    = -13;    // teeth stop here; a short plain strip follows
-#declare Shoulder_X   = -9;     // blade starts to swell into the shank
+#declare Cut_End_X    = -14;    // teeth stop here; a short plain strip follows
+#declare Shoulder_X   = -11.5;    // blade starts to swell into the shank
 #declare Shank_X      = -1;     // full round shank from here
 #declare End_X        = 75;
 
@@ -59,26 +59,31 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 #declare Shank_R      = 2.5;    // handle a little narrower than the blade
 
 // File teeth: a deep overcut across the blade at about 45 degrees, crossed
-// by a shallower, finer upcut nearly square to the axis, at its own pitch,
-// so that the two never line up into a grid of diamonds. A tooth stands
-// where both cuts leave metal; its steep cutting face looks toward the tip,
-// which leads on the push stroke. The cutting machine's chisel never
-// strikes quite evenly: rows sit a hair off their places, some a little
-// deeper, and each row wavers slightly along its length.
-#declare Pitch_Up   = 0.60;
-#declare Pitch_Over = 0.80;
-#declare Ang_Up     = 13;       // from the blade's axis to the row's normal
-#declare Ang_Over   = -43;
-// the chisel's feed was not steady either: the rows drift a little closer
-// together and further apart along the blade
+// by an upcut leaning the other way, steeper to the axis, a little
+// shallower and at its own pitch, so that the two never line up into a grid
+// of diamonds. A tooth stands where both cuts leave metal: a small point
+// whose steep cutting face looks toward the tip, which leads on the push
+// stroke. The cutting machine's chisel never strikes quite evenly: rows sit
+// a hair off their places, some a little deeper, and each row wavers
+// slightly along its length. (Both pitches are a shade coarse for a needle
+// file; any finer and the upcut melts into the overcut's lines when the
+// picture is seen whole.)
+#declare Pitch_Up   = 0.78;
+#declare Pitch_Over = 0.95;
+#declare Ang_Up     = 27;       // from the blade's axis to the row's normal
+#declare Ang_Over   = -45;
+// the chisel's feed was not steady either: the rows drift closer together
+// and further apart, over a few rows and over the whole blade
 #declare F_Row_Up = function(X, Z) {
   (X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up
-  + 0.22 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.7, 2, Z * 0.4) - 0.5)
-  + 1.2 * (f_noise3d(X * 0.07, 13.5, 0) - 0.5)
+  + 0.30 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.7, 2, Z * 0.4) - 0.5)
+  + 0.9 * (f_noise3d((X * cos(radians(Ang_Up)) + Z * sin(radians(Ang_Up))) / Pitch_Up * 0.3, 2.7, 0) - 0.5)
+  + 1.4 * (f_noise3d(X * 0.08, 13.5, 0) - 0.5)
 }
 #declare F_Row_Over = function(X, Z) {
   (X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over
   + 0.30 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.55, 0, Z * 0.5) - 0.5)
+  + 0.8 * (f_noise3d((X * cos(radians(Ang_Over)) + Z * sin(radians(Ang_Over))) / Pitch_Over * 0.25, 3.1, 0) - 0.5)
   + 1.6 * (f_noise3d(X * 0.06, 21.5, 0) - 0.5)
 }
 // one ridge's profile across its row: a steep face toward the tip, then a
@@ -88,16 +93,33 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 }
 // how deep the chisel struck this row: most rows alike, some shallower
 #declare F_Strike = function(T, S) { 0.75 + 0.25 * f_noise3d(floor(T) * 0.77, S, 0.5) }
-// 0 in the root of the overcut, rising to 1 on a tooth's crest; the upcut
-// only notches the crests, so the overcut's long rows lead the eye
-#declare F_Teeth = function(X, Y, Z) {
-  min(0.35 + 0.65 * F_Ridge(F_Row_Up(X, Z)) * F_Strike(F_Row_Up(X, Z), 3.3),
-      F_Ridge(F_Row_Over(X, Z)) * F_Strike(F_Row_Over(X, Z), 8.1))
+// 0 in the root of the overcut, rising to 1 on a tooth's point; the upcut's
+// grooves go nearly as deep, so that the teeth stand apart as points.
+// (U and O: where the point lies in the upcut's and the overcut's rows. The
+// functions below take them, and what follows from them, as arguments, so
+// that each is worked out once for a point and not again in every function
+// that needs it: the cut is most of the render's time.)
+#declare F_Teeth = function(U, O) {
+  min(0.15 + 0.85 * F_Ridge(U) * F_Strike(U, 3.3), F_Ridge(O) * F_Strike(O, 8.1))
+}
+// Each tooth came off the chisels a little differently and was worn its own
+// way since: some of them have a face that happens to look at the softbox
+// and flash, most do not, and they flash in drifts where the blade's faint
+// wave tips a stretch of it toward the light.
+#declare F_Tooth_Flash = function(X, Z, U, O, T) {
+  min(1, max(0, (f_noise3d(floor(U) * 1.618 + 0.31, floor(O) * 2.414 + 0.17, 7.3) - 0.47) * 5))
+  * min(1, max(0, (T - 0.35) / 0.3))
+  * min(1, max(0.2, (f_noise3d(X / 7, 61.3, Z / 3) - 0.38) * 4))
 }
 // The cut runs out toward the tang: the last rows are struck ever more
-// lightly until only the ground face is left.
-#declare F_Cut_Depth = function(X) {
-  0.1 + 0.9 * pow(min(1, max(0, (Cut_End_X - X) / 9)), 0.7)
+// lightly until only the ground face is left. The chisel's last strokes
+// ended along a row of the overcut, not square across, and not all where
+// they were meant to.
+#declare F_Cut_End = function(Z) {
+  Cut_End_X + 0.55 * Z + 0.9 * (f_noise3d(0.5, 71.3, Z * 0.9) - 0.5)
+}
+#declare F_Cut_Depth = function(X, Z) {
+  pow(min(1, max(0, (F_Cut_End(Z) - X) / 9)), 0.7)
 }
 // Filings packed into the gullets in the middle of the blade, where the
 // file did most of its work, in patches that a brush never quite cleared.
@@ -113,31 +135,40 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   min(1, max(0, 0.5 + 3 * (0.65 * f_noise3d(X / 6.5, 41.3, Z / 2.6)
                            + 0.35 * f_noise3d(X / 2.4, 43.1, Z / 1.5) - 0.5)))
 }
+// the relief of the cut face, from the teeth T
+#declare F_Cut_T = function(X, Z, T) {
+  max(0.8 - F_Cut_Depth(X, Z) * (0.8 - T), min(0.62, F_Clog(X, Z) * 1.4))
+}
 #declare F_Cut = function(X, Y, Z) {
-  max(0.8 - F_Cut_Depth(X) * (0.8 - F_Teeth(X, Y, Z)), min(0.62, F_Clog(X, Z) * 1.4))
+  F_Cut_T(X, Z, F_Teeth(F_Row_Up(X, Z), F_Row_Over(X, Z)))
 }
 // Some rows of teeth catch the light more than others: the chisel left
 // their faces at slightly different angles.
-#declare F_Row_Shine = function(X, Z) {
-  0.5 + 1.0 * f_noise3d(floor(F_Row_Over(X, Z)) * 0.61, 4.2, 0.3)
-}
+#declare F_Row_Shine = function(O) { 0.5 + 1.0 * f_noise3d(floor(O) * 0.61, 4.2, 0.3) }
 
 // and oil and grime over that, a dull dark film in blotches, as a file kept
 // in a drawer and wiped with a rag now and then has
 #declare F_Grime = function(X, Z) {
-  1 - 0.5 * min(1, max(0, (0.47 - f_noise3d(X / 8.5, 51.7, Z / 3.2)) / 0.12))
+  1 - 0.35 * min(1, max(0, (0.47 - f_noise3d(X / 8.5, 51.7, Z / 3.2)) / 0.12))
 }
+// how light the cut face is, from its relief C and the flash Fl
+#declare F_Cut_Shade_C = function(X, Z, O, C, Fl) {
+  min(1, 0.64 * C * select(C - 0.7, 1, F_Row_Shine(O)) * (0.75 + 0.5 * F_Worn(X, Z)) * F_Grime(X, Z)
+         + 0.42 * Fl * F_Cut_Depth(X, Z))
+}
+#declare F_Cut_Shade_T = function(X, Z, U, O, T) {
+  F_Cut_Shade_C(X, Z, O, F_Cut_T(X, Z, T), F_Tooth_Flash(X, Z, U, O, T))
+}
+#declare F_Cut_Shade = function(X, Z, U, O) { F_Cut_Shade_T(X, Z, U, O, F_Teeth(U, O)) }
 #declare T_Cut = texture {
   pigment {
-    function {
-      min(1, F_Cut(x, y, z) * select(F_Cut(x, y, z) - 0.7, 1, F_Row_Shine(x, z))
-             * (0.5 + 1.0 * F_Worn(x, z)) * F_Grime(x, z))
-    }
+    function { F_Cut_Shade(x, z, F_Row_Up(x, z), F_Row_Over(x, z)) }
     color_map {
       [0.00 srgb <0.10, 0.105, 0.115>]
-      [0.40 srgb <0.22, 0.225, 0.24>]
-      [0.85 srgb <0.44, 0.445, 0.46>]
-      [1.00 srgb <0.60, 0.605, 0.62>]
+      [0.32 srgb <0.22, 0.225, 0.24>]
+      [0.68 srgb <0.44, 0.445, 0.46>]
+      [0.80 srgb <0.60, 0.605, 0.62>]
+      [1.00 srgb <0.86, 0.86, 0.87>]
     }
   }
   // the blade is not dead flat either: hardening left it with a faint
@@ -165,12 +196,56 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   ambient 0 diffuse 0.10 brilliance 3 specular 0.7 roughness 0.006 metallic 1
   reflection { 0.55, 0.72 metallic }
 }
-// the uncut strip and the edges are ground smooth along the length; the
-// edges are worn a little brighter where the file has rubbed
-#declare T_Blade_Plain = texture {
-  pigment { color srgb <0.42, 0.43, 0.45> }
-  finish  { F_Dark_Steel_B }
+// Behind the cut the blade was ground after forging, across and a little
+// aslant, by a wheel that left fine scratches and a few coarser ones; the
+// shoulder was ground too, and then the shank was turned. Hardening the
+// blade and drawing the shank's temper left the steel there in the faint
+// colours of heat: pale straw where the blade leaves off, bronze, a touch
+// of purple and a dull blue toward the shank, their bounds wandering, and
+// then the turned bright steel. On the curve the belt's scratches run along
+// the file, too fine to see one by one, and draw out what the steel mirrors
+// into streaks with soft ends.
+#declare N_Ground = normal {
+  average
+  normal_map {
+    [2 bumps 0.10 scale <0.035, 0.035, 1.6> rotate y * 12]
+    [1 bumps 0.12 scale <0.14, 0.14, 5> rotate y * 7]
+  }
 }
+#declare F_Temper = function(X, Y, Z) {
+  min(1, max(0, ((X - Shoulder_X) / (Shank_X - Shoulder_X) + 0.35
+                 + 0.30 * (f_noise3d(X / 2.2, Y * 0.8, Z * 0.8 + 80) - 0.5)) / 1.35))
+}
+// (each gives a texture's body, for a texture_map's entry)
+#macro Ground_Steel(Col)
+  pigment { color srgb Col } normal { N_Ground } finish { F_Dark_Steel_B }
+#end
+#macro Tempered_Steel(Col, Shine)
+  pigment { color srgb Col }
+  normal { bumps 0.04 scale <1.2, 0.05, 0.05> }
+  finish { F_Bright_Steel_B diffuse 0.45 - 0.2 * Shine
+           reflection { 0.12 + 0.15 * Shine, 0.30 + 0.15 * Shine metallic } }
+#end
+#declare T_Ground = texture {
+  function { F_Temper(x, y, z) }
+  texture_map {
+    [0.00 Ground_Steel(<0.42, 0.43, 0.45>)]
+    [0.22 Ground_Steel(<0.44, 0.44, 0.44>)]
+    [0.36 Tempered_Steel(<0.53, 0.50, 0.42>, 0.1)]
+    [0.47 Tempered_Steel(<0.52, 0.46, 0.41>, 0.2)]
+    [0.57 Tempered_Steel(<0.48, 0.44, 0.49>, 0.4)]
+    [0.67 Tempered_Steel(<0.48, 0.52, 0.59>, 0.6)]
+    [0.80 Tempered_Steel(<0.68, 0.70, 0.74>, 0.9)]
+    [0.92 Tempered_Steel(<0.88, 0.89, 0.90>, 1.0)]
+  }
+}
+// The flat faces: the cut, running out along its last row into the ground
+// steel behind it.
+#declare T_Face = texture {
+  function { min(1, max(0, (x - F_Cut_End(z) + 0.2) / 0.9)) }
+  texture_map { [0 T_Cut] [1 T_Ground] }
+}
+// the edges are worn a little brighter where the file has rubbed
 #declare T_Edge = texture {
   pigment {
     function { f_noise3d(x / 6, y, z) }
@@ -181,15 +256,20 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // Turned, not polished: the lathe's fine marks spread what the steel
 // mirrors, so toward the underside it shows mostly the dim paper in its own
 // shade and goes dark down to the contact. A thumb has rested on the plain
-// collar in front of the grip.
+// collar in front of the grip. Nor is the bar quite true: it was
+// straightened after hardening and is left a hair wavy and out of round, so
+// that the bands it mirrors swell, thin and wander along it.
+#declare N_Untrue = normal { bumps 0.2 scale <7, 2.2, 2.2> }
 #declare Shank_Print = PB_Fingerprint_Layer(7, 0.45, 0.4)
 #declare T_Shank_Lit = texture {
   pigment { color rgb <0.75, 0.76, 0.78> }
+  normal  { N_Untrue }
   finish  { F_Bright_Steel_B diffuse 0.12 }
 }
   texture { Shank_Print rotate y * 25 translate <2.5, 0, -0.6> }
 #declare T_Shank_Under = texture {
   pigment { color rgb <0.30, 0.305, 0.31> }
+  normal  { N_Untrue }
   finish  { F_Bright_Steel_B diffuse 0.10 reflection { 0.15, 0.3 metallic } }
 }
 #declare T_Shank = texture {
@@ -200,7 +280,7 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // Diamond knurl on the grip, so that fingers don't slip: two helical sets of
 // grooves rolled into the bar, fine and shallow. The wheel was not quite
 // true, so the grooves waver, and fingers have worn the crests smoother and
-// brighter in the middle of the grip.
+// brighter in patches in the middle of the grip, where they hold it.
 #declare Knurl_Pitch = 0.55;
 #declare F_Helix_A = function(X, Y, Z) {
   (X + atan2(Z, Y) * Shank_R) / Knurl_Pitch + 0.2 * f_noise3d(X * 0.3, 1.5, 0)
@@ -208,9 +288,11 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 #declare F_Helix_B = function(X, Y, Z) {
   (X - atan2(Z, Y) * Shank_R) / (Knurl_Pitch * 1.03) + 0.2 * f_noise3d(X * 0.3, 6.5, 0)
 }
-#declare F_Knurl_Worn = function(X) { 0.6 * exp(-pow((X - 36) / 17, 2)) }
+#declare F_Knurl_Worn = function(X, Y, Z) {
+  0.75 * exp(-pow((X - 36) / 17, 2)) * min(1, max(0, (f_noise3d(X / 3.5, Y / 1.4, Z / 1.4) - 0.3) * 2.5))
+}
 #declare F_Knurl = function(X, Y, Z) {
-  min(1, F_Knurl_Worn(X) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
+  min(1, F_Knurl_Worn(X, Y, Z) + min(abs(2 * (F_Helix_A(X, Y, Z) - floor(F_Helix_A(X, Y, Z))) - 1),
       abs(2 * (F_Helix_B(X, Y, Z) - floor(F_Helix_B(X, Y, Z))) - 1)))
 }
 #declare T_Knurl_Lit = texture {
@@ -222,7 +304,10 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
       [1.00 rgb <0.92, 0.925, 0.93>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  normal {
+    average
+    normal_map { [3 function { F_Knurl(x, y, z) } 0.24 accuracy 0.01] [1 N_Untrue bump_size 0.5] }
+  }
   finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.60, 0.80 metallic } }
 }
 // On the underside the knurl's little facets tip every way, and most of them
@@ -238,7 +323,10 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
       [1.00 rgb <0.40, 0.405, 0.41>]
     }
   }
-  normal { function { F_Knurl(x, y, z) } 0.18 accuracy 0.01 }
+  normal {
+    average
+    normal_map { [3 function { F_Knurl(x, y, z) } 0.24 accuracy 0.01] [1 N_Untrue bump_size 0.5] }
+  }
   finish { F_Bright_Steel_B diffuse 0.08 reflection { 0.12, 0.25 metallic } }
 }
 #declare T_Knurl = texture {
@@ -341,10 +429,19 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   P
 #end
 #declare Edge_R = 0.2;     // the blade's edges are ground almost square
+// The smith's hammer and the grinder left the shoulder's curve a little
+// different all round: on one side it swells early, on another late, and
+// the section is not quite true. Both ends stay exact, so that it meets the
+// blade and the shank without a seam.
 #macro Shoulder_Ring_Pt(S, Tr)
-  #local E = 0.5 - 0.5 * cos(pi * S);                 // eased 0..1
-  #local W = Blade_Half_W + (Shank_R - Blade_Half_W) * E;
-  #local T = Blade_Half_T + (Shank_R - Blade_Half_T) * E;
+  #local A = 2 * pi * Tr;
+  #local Wob = f_noise3d(1.3 * cos(A) + 4.1, 1.3 * sin(A), S * 1.2) - 0.5;
+  #local Out = f_noise3d(1.1 * cos(A) - 2.7, 1.1 * sin(A), S * 1.5 + 9) - 0.5;
+  #local S2 = S + 0.4 * Wob * sin(pi * S);
+  #local E = 0.5 - 0.5 * cos(pi * S2);                // eased 0..1
+  #local Swell = 1 + 0.07 * Out * sin(pi * S);
+  #local W = (Blade_Half_W + (Shank_R - Blade_Half_W) * E) * Swell;
+  #local T = (Blade_Half_T + (Shank_R - Blade_Half_T) * E) * Swell;
   #local R = Edge_R + (T - Edge_R) * E;
   #local P = Rounded_Rect_Pt(W, T, R, Tr);
   <Shoulder_X + (Shank_X - Shoulder_X) * S, P.v, P.u>
@@ -398,34 +495,24 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // from above; what shows is the file lying on its handle and its point.
 #declare Axis_H  = Shank_R - 0.03;   // sunk a hair, so that it meets the paper along a line
 #declare Set_Ang = degrees(asin((Axis_H - Tip_Half_T + 0.03) / (Shank_X - Tip_X)));
+// Seen from the camera, though, a point that dips toward the paper also
+// drops in the picture, and the blade's far edge then runs straight out to
+// the point like a knife's back while the near edge sweeps up to meet it.
+// The set is not quite square to the flat faces: the blade also bends back
+// a hair, just as far as keeps its point on the handle's line in the
+// picture, so that both edges close in on it alike. (For this camera, 215
+// back to 345 up, a step back moves a point up the picture 215/345 as far
+// as a step down moves it down.)
+#declare Sway_Ang = degrees(asin(sin(radians(Set_Ang)) * 215 / 345));
 
 #declare Blade_Set = union {
-  // the cut part, with a clean ground strip along each edge
-  intersection {
-    Blade_Part(T_Cut)
-    plane { x, Cut_End_X texture { T_Edge } }
-  }
-  // plain part of the blade up to the shoulder
-  intersection {
-    Blade_Part(T_Blade_Plain)
-    plane { -x, -Cut_End_X texture { T_Blade_Plain } }
-  }
-  // the shoulder keeps the blade's forged grey where it leaves the blade and
-  // is turned bright toward the handle
-  object {
-    Shoulder
-    texture {
-      function { (x - Shoulder_X) / (Shank_X - Shoulder_X) }
-      // no grain here: on the curved surface it would only sparkle
-      texture_map {
-        [0.15 pigment { color srgb <0.42, 0.43, 0.45> } finish { F_Dark_Steel_B }]
-        [0.85 pigment { color rgb <0.75, 0.76, 0.78> }
-              finish { F_Bright_Steel_B diffuse 0.45 reflection { 0.25, 0.45 metallic } }]
-      }
-    }
-  }
+  // the cut faces with a clean ground strip along each edge, and the
+  // shoulder, ground and tempered
+  Blade_Part(T_Face)
+  object { Shoulder texture { T_Ground } }
   translate x * -Shank_X
   rotate z * Set_Ang
+  rotate y * Sway_Ang
   translate x * Shank_X
 }
 
@@ -479,17 +566,20 @@ object {
 #declare F_Gap = function(Xp) {
   max(0, Axis_H + min(0, Xp - Shank_X) * tan(radians(Set_Ang)) - F_Sec_T(Xp) - 0.03)
 }
+// how far back the bent blade lies at X
+#declare F_Sway = function(Xp) { max(0, Shank_X - Xp) * tan(radians(Sway_Ang)) }
 // distance from the paper at (X, Z) to the steel's underside
 #declare F_Near = function(Xp, Z) {
-  sqrt(pow(max(0, abs(Z) - (F_Sec_W(Xp) - F_Sec_R(Xp))), 2)
+  sqrt(pow(max(0, abs(Z - F_Sway(Xp)) - (F_Sec_W(Xp) - F_Sec_R(Xp))), 2)
        + pow(max(0, Tip_X - Xp) + max(0, Xp - End_X), 2)
        + pow(F_Gap(Xp) + F_Sec_R(Xp), 2))
   - F_Sec_R(Xp)
 }
-#declare F_Contact = function(Xp, Z) {
-  min(1, 0.9 * exp(-F_Near(Xp, Z) / 0.5)
-         + 0.5 * min(1, (F_Sec_W(Xp) + F_Sec_T(Xp)) / 4.5) * exp(-F_Near(Xp, Z) / 2.2))
+// (Dn: that distance, worked out once)
+#declare F_Contact_N = function(Xp, Dn) {
+  min(1, 1.25 * exp(-Dn / 0.75) + 0.5 * min(1, (F_Sec_W(Xp) + F_Sec_T(Xp)) / 4.5) * exp(-Dn / 2.0))
 }
+#declare F_Contact = function(Xp, Z) { F_Contact_N(Xp, F_Near(Xp, Z)) }
 
 // ---- the paper -------------------------------------------------------------
 // Seamless paper of a pale grey-green: never one flat colour. It is cloudy
@@ -537,7 +627,7 @@ plane {
       function { F_Contact(x, z) }
       color_map {
         [0.0 rgbt <Paper.red * 0.18, Paper.green * 0.2, Paper.blue * 0.18, 1>]
-        [1.0 rgbt <Paper.red * 0.18, Paper.green * 0.2, Paper.blue * 0.18, 0.08>]
+        [1.0 rgbt <Paper.red * 0.16, Paper.green * 0.18, Paper.blue * 0.16, 0.03>]
       }
     }
     finish { Paper_Finish }

@@ -50,8 +50,8 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 // across-the-grain coordinate, wandering: slow sways over a hand's
 // breadth and smaller kinks every centimetre or two
 #declare F_G = function(x, z) {
-  z + 0.55 * (f_noise3d(x * 0.045, 0.3, z * 0.07) - 0.5)
-    + 0.12 * (f_noise3d(x * 0.22, 1.7, z * 0.5) - 0.5)
+  z + 0.9 * (f_noise3d(x * 0.045, 0.3, z * 0.07) - 0.5)
+    + 0.2 * (f_noise3d(x * 0.22, 1.7, z * 0.5) - 0.5)
     + 0.02 * (f_noise3d(x * 1.1, 3.9, z * 2.0) - 0.5)
 }
 // line count across the grain: about eight lines a centimetre on average,
@@ -288,8 +288,9 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // how far the bit is turned about its axis. Seen from the side only one
 // flank ever faces the camera; turned like this, the point's outline is a
 // sharp 118 degree apex on the axis, with a lip along its lower side and the
-// other lip's flank along its upper one, instead of an oval end face
-#ifndef (Roll) #declare Roll = 0; #end
+// other lip's flank along its upper one, instead of an oval end face; a
+// little further over, the chisel edge shows as a short crease at the apex
+#ifndef (Roll) #declare Roll = 15; #end
 
 // where round its half a point lies, 0 .. 1, starting at a flute's
 // leading wall: the section turns right-handed along the axis
@@ -539,7 +540,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // near a lip: how far round the flank a point lies from the cutting wall
 #declare F_Lip_D = function(Uq, Rq) { (F_Wall_U(Rq) - select(Uq - 0.8, Uq, Uq - 1)) * pi * Rq }
 #declare F_Lip = function(x, y, z) {
-  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.075)
+  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.1)
 }
 // how far apart the two flanks lie along the axis at this point: nothing on
 // the chisel edge
@@ -547,7 +548,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 #declare F_Chisel = function(x, y, z) {
   max(0, 1 - abs(sqrt(y * y + z * z)
     * (2 * (cos(F_Ph(y, z)) / Tan_P - sin(F_Ph(y, z)) * tan(radians(Relief)))
-       - Relief_K * sqrt(y * y + z * z) * sin(F_Ph(y, z)))) / 0.03)
+       - Relief_K * sqrt(y * y + z * z) * sin(F_Ph(y, z)))) / 0.04)
 }
 // the flute's cutting wall right at the lip: how far in front of the end
 // of the bar a point lies along the axis
@@ -561,7 +562,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 }
 #declare Flute_Steel = texture {
   function {
-    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.07), 0)
+    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.11), 0)
   }
   texture_map {
     [0 Flute_Plain]
@@ -629,8 +630,8 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   // slanting strokes: the shape of print, none of it a character
   #for (C, 0, 6)
     #local Cx = -3.78 + 0.19 * C + (C > 3 ? 0.14 : 0);
-    #for (S, 0, 2 + floor(2.5 * rand(Etch_R)))
-      #local Len = 0.05 + 0.09 * rand(Etch_R);
+    #for (S, 0, 3 + floor(2.5 * rand(Etch_R)))
+      #local Len = 0.03 + 0.06 * rand(Etch_R);
       #local Wid = 0.026 + 0.012 * rand(Etch_R);
       box { <-Len / 2, 0, -Wid / 2>, <Len / 2, 2 * R, Wid / 2>
             rotate y * (180 * rand(Etch_R))
@@ -677,8 +678,8 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
         color_map { [0 rgbt <0.45, 0.45, 0.46, 1>] [1 rgbt <0.45, 0.45, 0.46, 0.8>] }
       }
       pigment {
-        function { f_noise3d(x * 30, y * 30, z * 30) + 0.3 * f_noise3d(x * 4, y * 4, z * 4) }
-        color_map { [0.45 rgbt <0.3, 0.3, 0.31, 0.9>] [0.7 rgbt <0.12, 0.12, 0.13, 0.12>] }
+        function { f_noise3d(x * 38, y * 38, z * 38) + 0.3 * f_noise3d(x * 4, y * 4, z * 4) }
+        color_map { [0.5 rgbt <0.3, 0.3, 0.31, 0.9>] [0.72 rgbt <0.14, 0.14, 0.15, 0.15>] }
       }
     }
   }
@@ -693,9 +694,9 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
     function { f_noise3d(x * 0.9, y * 2.2, z * 2.2) + 0.35 * f_noise3d(x * 3.5, y * 7, z * 7) }
     color_map {
       [0.00 rgbt <0.50, 0.48, 0.44, 1>]
-      [0.62 rgbt <0.50, 0.48, 0.44, 1>]
-      [0.80 rgbt <0.46, 0.44, 0.40, 0.45>]
-      [1.00 rgbt <0.42, 0.40, 0.37, 0.3>]
+      [0.55 rgbt <0.44, 0.42, 0.39, 1>]
+      [0.75 rgbt <0.40, 0.38, 0.35, 0.4>]
+      [1.00 rgbt <0.36, 0.34, 0.31, 0.2>]
     }
   }
   finish { ambient 0 diffuse 0.5 specular 0.06 roughness 0.1 }
@@ -729,7 +730,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 #declare F_Touch_At = function(x) {
   exp(-max(0, R - F_Section(
         (pi - radians(Roll) + Twist * x) / pi - floor((pi - radians(Roll) + Twist * x) / pi), x))
-      / 0.07)
+      / 0.1)
 }
 // the shade does not stop dead at a flute's wall: light creeps in a few
 // millimetres under the bar either side of a gap
@@ -746,7 +747,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
       // (the camera sees the board again some 2 mm in front of the line
       // of contact: the first term is the black line there). Under a
       // groove the line goes and the shade opens.
-      min(1, select(z, (0.08 + 1.02 * F_Touch(x)) * exp(-pow(z / 0.34, 2))
+      min(1, select(z, (0.06 + 1.25 * F_Touch(x)) * exp(-pow(z / 0.34, 2))
                        + (0.2 + 0.3 * F_Touch(x)) * exp(-pow(z / 0.9, 2))
                        + 0.26 * exp(-pow(z / 2.2, 2)),
                        (0.1 + 0.9 * F_Touch(x)) * exp(-pow(z / 0.4, 2))

@@ -5,7 +5,8 @@
 
 #include "photo-b.inc"
 
-PB_Settings(90, 0.6)
+// a quick look: povray Declare=Draft=1
+#ifdef (Draft) PB_Settings(25, 1.2) #else PB_Settings(90, 0.6) #end
 
 #declare View_W = 20;
 
@@ -49,8 +50,8 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 // across-the-grain coordinate, wandering: slow sways over a hand's
 // breadth and smaller kinks every centimetre or two
 #declare F_G = function(x, z) {
-  z + 0.55 * (f_noise3d(x * 0.045, 0.3, z * 0.07) - 0.5)
-    + 0.12 * (f_noise3d(x * 0.22, 1.7, z * 0.5) - 0.5)
+  z + 0.9 * (f_noise3d(x * 0.045, 0.3, z * 0.07) - 0.5)
+    + 0.2 * (f_noise3d(x * 0.22, 1.7, z * 0.5) - 0.5)
     + 0.02 * (f_noise3d(x * 1.1, 3.9, z * 2.0) - 0.5)
 }
 // line count across the grain: about eight lines a centimetre on average,
@@ -86,13 +87,33 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 #declare F_Streak = function(x, y, z) {
   0.65 * f_noise3d(x * 0.045, 6.1, F_G(x, z) * 0.32) + 0.35 * f_noise3d(x * 0.14, 2.9, F_G(x, z) * 1.4)
 }
-// distance from the middle of the stain, 1 at its ragged edge
-#declare F_Stain_D = function(x, z) {
-  sqrt(pow((x - 5.8) / 1.9, 2) + pow((z - 4.6) / 1.4, 2))
-  / (0.7 + 0.5 * f_noise3d(x * 0.9, 8.3, z * 0.9) + 0.12 * f_noise3d(x * 3, 1.3, z * 3))
+// The growth rings. The plank was sawn flat, along the trunk a little to one
+// side of the heart, and the trunk was not quite straight: a ring shows
+// where the cut passes through it, as two lines that run along the board
+// and, where the cut goes deeper toward the heart, close in a long arch.
+// The heart lies below the board at a depth that shrinks toward the right,
+// a couple of centimetres in front of the bit, wandering a little.
+#declare F_Heart_Z = function(x) { -2.4 + 0.05 * x + 1.2 * (f_noise3d(x * 0.05, 4.4, 1.9) - 0.5) }
+#declare F_Heart_D = function(x) { max(0.2, 2.7 - 0.072 * (x + 15) + 0.5 * (f_noise3d(x * 0.09, 7.3, 0.6) - 0.5)) }
+// distance from the heart across the board's face, a little lopsided
+#declare F_Ring_R = function(x, z) {
+  sqrt(pow((F_G(x, z) - F_Heart_Z(x)) * (1 + 0.22 * (f_noise3d(x * 0.06, z * 0.15, 5.5) - 0.5)), 2)
+       + pow(F_Heart_D(x), 2))
 }
-// oiled, not varnished: a faint, broad sheen where the softbox mirrors
-#declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.07 roughness 0.05 }
+// ring count: about three a centimetre, wide and narrow years in runs
+#declare F_Ring_K = function(Rr) {
+  Rr * 3.1 + 1.7 * (f_noise3d(Rr * 0.5, 3.3, 0.7) - 0.5) + 0.55 * (f_noise3d(Rr * 1.9, 6.2, 1.4) - 0.5)
+}
+// within a year the pale early wood darkens into the late wood, which ends
+// sharply where the next spring's growth begins; some years darker than
+// others, and each fading a little along its length
+#declare F_Year = function(K, x) {
+  min(pow(max(0, (K - floor(K) - 0.42) / 0.5), 1.5), (1 - (K - floor(K))) / 0.06)
+  * (0.4 + 0.75 * f_noise3d(floor(K) * 0.53, 2.0, x * 0.07))
+}
+#declare F_Rings = function(x, y, z) { min(1, F_Year(F_Ring_K(F_Ring_R(x, z)), x)) }
+// lacquered and rubbed down: a faint satin sheen where the softboxes mirror
+#declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.16 roughness 0.022 }
 plane {
   y, 0
   texture {
@@ -123,8 +144,19 @@ plane {
       function { F_Lines(x, y, z) }
       color_map {
         [0.00 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 1>]
-        [0.30 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.62>]
-        [1.00 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.75, Wood_Dark.z * 0.7, 0.05>]
+        [0.30 rgbt <Wood_Dark.x, Wood_Dark.y, Wood_Dark.z, 0.85>]
+        [1.00 rgbt <Wood_Dark.x * 0.8, Wood_Dark.y * 0.75, Wood_Dark.z * 0.7, 0.5>]
+      }
+    }
+    finish { Board_Finish }
+  }
+  texture {
+    pigment {
+      function { F_Rings(x, y, z) }
+      color_map {
+        [0.00 rgbt <0.30, 0.10, 0.025, 1>]
+        [0.50 rgbt <0.30, 0.10, 0.025, 0.62>]
+        [1.00 rgbt <0.22, 0.07, 0.016, 0.22>]
       }
     }
     finish { Board_Finish }
@@ -165,23 +197,6 @@ plane {
     }
     finish { Board_Finish }
   }
-  // a stain where something oily once stood: darker, soaked in unevenly,
-  // with a darker rim where it dried
-  texture {
-    pigment {
-      function {
-        max(0, min(1, 2 * (1.05 - F_Stain_D(x, z))))
-        * (0.6 + 0.4 * f_noise3d(x * 1.5, 5.2, z * 1.5))
-        + 0.7 * exp(-pow((F_Stain_D(x, z) - 1) / 0.07, 2))
-          * max(0, 1.6 * f_noise3d(x * 1.1, 2.6, z * 1.1) - 0.5)
-      }
-      color_map {
-        [0.00 rgbt <0.20, 0.06, 0.015, 1>]
-        [1.00 rgbt <0.20, 0.06, 0.015, 0.35>]
-      }
-    }
-    finish { Board_Finish specular 0.12 }
-  }
   // two scratches across the grain, where a tool was dragged: the fibres
   // torn up lighter
   texture {
@@ -207,6 +222,45 @@ plane {
 // a little sawdust where the bit was last used, and a stray crumb or two
 PB_Dust(43, 6, <4.5, -4.6>, <6.0, -3.8>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
 PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
+// Chips from the last hole, swept off the point onto the board in front of
+// it: pale, freshly cut flakes and a few little curls, most within a few
+// centimetres of the point, a few strays further off, and fine dust
+// among them.
+#declare Chip_R = seed(2291);
+union {
+  #for (I, 0, 34)
+    #local D = (I < 28 ? 0.5 + 2.4 * pow(rand(Chip_R), 1.6) : 2.5 + 3 * rand(Chip_R));
+    #local A = radians(-185 + 140 * rand(Chip_R));
+    #local P = <9.3 + D * cos(A), 0, 0.6 + D * 0.7 * sin(A)>;
+    // clear of the bar, which lies along z = 0.2 + 0.105 x
+    #if (P.z > 0.2 + 0.105 * P.x - 0.85 & P.x < 9.4)
+      #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.9 - 0.6 * rand(Chip_R)>;
+    #end
+    #local Sz = 0.05 + 0.13 * pow(rand(Chip_R), 2);
+    #local Tone = 0.85 + 0.3 * rand(Chip_R);
+    #if (rand(Chip_R) < 0.75)
+      // a flake, lying a little tilted on whatever is under it
+      sphere { 0, 1 scale <Sz, Sz * 0.22, Sz * (0.4 + 0.5 * rand(Chip_R))>
+               rotate <12 * (rand(Chip_R) - 0.5), 360 * rand(Chip_R), 12 * (rand(Chip_R) - 0.5)>
+               translate P + y * Sz * 0.12
+               pigment { rgb <0.74, 0.44, 0.19> * Tone } }
+    #else
+      // a curl: a short, thin shaving rolled up
+      #local Rc = Sz * 0.7;
+      intersection {
+        torus { Rc, Sz * 0.12 }
+        plane { x, 0 rotate y * (150 + 160 * rand(Chip_R)) inverse }
+        scale <1, 1.3, 1>
+        rotate <90, 360 * rand(Chip_R), 0>
+        rotate y * 360 * rand(Chip_R)
+        translate P + y * Rc * 0.9
+        pigment { rgb <0.78, 0.48, 0.22> * Tone }
+      }
+    #end
+  #end
+  finish { ambient 0 diffuse 0.85 specular 0.05 roughness 0.05 }
+}
+PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 
 // ---------------------------------------------------------------- the drill
 // Local frame: axis along x, the flutes begin at x = 0, the shank reaches
@@ -234,8 +288,9 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // how far the bit is turned about its axis. Seen from the side only one
 // flank ever faces the camera; turned like this, the point's outline is a
 // sharp 118 degree apex on the axis, with a lip along its lower side and the
-// other lip's flank along its upper one, instead of an oval end face
-#ifndef (Roll) #declare Roll = 0; #end
+// other lip's flank along its upper one, instead of an oval end face; a
+// little further over, the chisel edge shows as a short crease at the apex
+#ifndef (Roll) #declare Roll = 15; #end
 
 // where round its half a point lies, 0 .. 1, starting at a flute's
 // leading wall: the section turns right-handed along the axis
@@ -412,6 +467,19 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
   normal { Ground_Lines }
   finish { Drill_Steel_Finish diffuse 0.26 specular 0.18 reflection { 0.2, 0.34 metallic 0.85 } }
 }
+// the lands' polish uneven: a thin film of grease in patches along them
+#declare Land_Smudge = texture {
+  pigment {
+    function { f_noise3d(x * 0.6, y * 1.5, z * 1.5) + 0.3 * f_noise3d(x * 2.5, y * 5, z * 5) }
+    color_map {
+      [0.00 rgbt <0.45, 0.44, 0.42, 1>]
+      [0.55 rgbt <0.45, 0.44, 0.42, 1>]
+      [0.85 rgbt <0.40, 0.39, 0.37, 0.5>]
+    }
+  }
+  finish { ambient 0 diffuse 0.45 specular 0.05 roughness 0.1 }
+}
+#declare Land_Cut_Used = texture { Land_Cut } texture { Land_Smudge }
 // where the flutes run out the land is still the shank's round, ground as
 // bright as the shank; it darkens as the clearance grows
 #declare Land_Steel = texture {
@@ -423,7 +491,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
        }
        normal { Ground_Lines }
        finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }]
-    [1 Land_Cut]
+    [1 Land_Cut_Used]
   }
 }
 // the margins are ground brightest and rubbed brighter still in patches
@@ -472,7 +540,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // near a lip: how far round the flank a point lies from the cutting wall
 #declare F_Lip_D = function(Uq, Rq) { (F_Wall_U(Rq) - select(Uq - 0.8, Uq, Uq - 1)) * pi * Rq }
 #declare F_Lip = function(x, y, z) {
-  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.05)
+  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.1)
 }
 // how far apart the two flanks lie along the axis at this point: nothing on
 // the chisel edge
@@ -480,7 +548,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare F_Chisel = function(x, y, z) {
   max(0, 1 - abs(sqrt(y * y + z * z)
     * (2 * (cos(F_Ph(y, z)) / Tan_P - sin(F_Ph(y, z)) * tan(radians(Relief)))
-       - Relief_K * sqrt(y * y + z * z) * sin(F_Ph(y, z)))) / 0.022)
+       - Relief_K * sqrt(y * y + z * z) * sin(F_Ph(y, z)))) / 0.04)
 }
 // the flute's cutting wall right at the lip: how far in front of the end
 // of the bar a point lies along the axis
@@ -494,12 +562,12 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 }
 #declare Flute_Steel = texture {
   function {
-    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.045), 0)
+    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.11), 0)
   }
   texture_map {
     [0 Flute_Plain]
     [1 pigment { rgb <0.95, 0.95, 0.96> }
-       finish { ambient 0 diffuse 0.8 emission 0.15 specular 0.8 roughness 0.01
+       finish { ambient 0 diffuse 0.8 emission 0.3 specular 0.8 roughness 0.01
                 reflection { 0.3 metallic 0.8 } }]
   }
 }
@@ -509,10 +577,12 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
     [0.0 pigment { rgb <0.08, 0.08, 0.085> } finish { ambient 0 diffuse 0.3 }]
     [0.5 Flank_Plain]
     [1.0 pigment { rgb <0.95, 0.95, 0.96> }
-         finish { ambient 0 diffuse 0.8 emission 0.15 specular 0.8 roughness 0.01
+         finish { ambient 0 diffuse 0.8 emission 0.3 specular 0.8 roughness 0.01
                   reflection { 0.3 metallic 0.8 } }]
   }
 }
+
+#declare Margin_Used = texture { Margin_Steel } texture { Land_Smudge }
 
 #declare Body = mesh2 {
   vertex_vectors {
@@ -532,7 +602,7 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
     #end
   }
   texture_list { 5, texture { Flute_Steel } texture { Land_Steel }
-                    texture { Margin_Steel } texture { Flank_Steel } texture { Flank_Steel } }
+                    texture { Margin_Used } texture { Flank_Steel } texture { Flank_Steel } }
   face_indices {
     (Rows - 1) * Cols * 2,
     #for (J, 0, Rows - 2)
@@ -556,19 +626,16 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 #declare Shank_Face = radians(-60.6 - Roll);
 #declare Etch_R = seed(1604);
 #declare Etch_Marks = union {
-  #for (I, 0, 8)
-    #local Ax = -3.7 + 0.2 * I + 0.06 * (rand(Etch_R) - 0.5);
-    #local Len = 0.06 + 0.16 * rand(Etch_R);
-    #local Wid = 0.018 + 0.01 * rand(Etch_R);
-    #local Turn = 0.36 * (rand(Etch_R) - 0.5);
-    #if (rand(Etch_R) < 0.55)
-      // across the bar
-      box { <-Wid / 2, 0, -Len / 2>, <Wid / 2, 2 * R, Len / 2>
-            rotate x * degrees(Turn) translate x * Ax }
-    #else
-      // along it
+  // two worn groups of marks, each a few character cells of broken,
+  // slanting strokes: the shape of print, none of it a character
+  #for (C, 0, 6)
+    #local Cx = -3.78 + 0.19 * C + (C > 3 ? 0.14 : 0);
+    #for (S, 0, 3 + floor(2.5 * rand(Etch_R)))
+      #local Len = 0.03 + 0.06 * rand(Etch_R);
+      #local Wid = 0.026 + 0.012 * rand(Etch_R);
       box { <-Len / 2, 0, -Wid / 2>, <Len / 2, 2 * R, Wid / 2>
-            rotate x * degrees(Turn) translate x * Ax }
+            rotate y * (180 * rand(Etch_R))
+            translate <Cx + 0.1 * (rand(Etch_R) - 0.5), 0, 0.14 * (rand(Etch_R) - 0.5)> }
     #end
   #end
   // the marks stand round the face that the camera sees
@@ -611,14 +678,29 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
         color_map { [0 rgbt <0.45, 0.45, 0.46, 1>] [1 rgbt <0.45, 0.45, 0.46, 0.8>] }
       }
       pigment {
-        function { f_noise3d(x * 30, y * 30, z * 30) }
-        color_map { [0.35 rgbt <0.3, 0.3, 0.31, 0.9>] [0.55 rgbt <0.16, 0.16, 0.17, 0.3>] }
+        function { f_noise3d(x * 38, y * 38, z * 38) + 0.3 * f_noise3d(x * 4, y * 4, z * 4) }
+        color_map { [0.5 rgbt <0.3, 0.3, 0.31, 0.9>] [0.72 rgbt <0.14, 0.14, 0.15, 0.15>] }
       }
     }
   }
   finish { ambient 0 diffuse 0.5 specular 0.08 roughness 0.1 }
 }
-#declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.3)
+#declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.55)
+#declare Shank_Print_2 = PB_Fingerprint_Layer(0.9, 0.045, 0.4)
+// Handled and put away unwiped: dull, greasy smudges where fingers held it,
+// which take the shine off the steel in blotches.
+#declare Smudge = texture {
+  pigment {
+    function { f_noise3d(x * 0.9, y * 2.2, z * 2.2) + 0.35 * f_noise3d(x * 3.5, y * 7, z * 7) }
+    color_map {
+      [0.00 rgbt <0.50, 0.48, 0.44, 1>]
+      [0.55 rgbt <0.44, 0.42, 0.39, 1>]
+      [0.75 rgbt <0.40, 0.38, 0.35, 0.4>]
+      [1.00 rgbt <0.36, 0.34, 0.31, 0.2>]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 specular 0.06 roughness 0.1 }
+}
 
 #declare Shank = union {
   cylinder { <-Shank_L + Chamfer, 0, 0>, <X0, 0, 0>, R }
@@ -627,7 +709,9 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
   texture { Shank_Steel }
   texture { Shank_Scuff }
   texture { Shank_Etch }
-  texture { Shank_Print rotate <10, 20, 0> translate <-1.5, -0.3, -0.5> }
+  texture { Smudge }
+  texture { Shank_Print rotate y * 20 rotate x * degrees(Shank_Face) translate x * -1.5 }
+  texture { Shank_Print_2 rotate y * -35 rotate x * (degrees(Shank_Face) + 25) translate x * -4.6 }
 }
 
 #declare Drill = union {
@@ -639,6 +723,21 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // off in a narrow strip under it: nearly black along the line it touches,
 // fading out within a centimetre or two. The bounce light alone leaves this
 // strip too pale, so it is laid on the board as a film.
+// The shank and the lands touch the board; where a flute's groove turns to
+// the underside the bar stands clear of it by up to half its width, and the
+// light gets in under it. How close the underside comes to the board here,
+// 1 where it touches, from the gap under the bar at this point of the axis.
+#declare F_Touch_At = function(x) {
+  exp(-max(0, R - F_Section(
+        (pi - radians(Roll) + Twist * x) / pi - floor((pi - radians(Roll) + Twist * x) / pi), x))
+      / 0.1)
+}
+// the shade does not stop dead at a flute's wall: light creeps in a few
+// millimetres under the bar either side of a gap
+#declare F_Touch = function(x) {
+  0.2 * F_Touch_At(x - 0.35) + 0.2 * F_Touch_At(x - 0.17) + 0.2 * F_Touch_At(x)
+  + 0.2 * F_Touch_At(x + 0.17) + 0.2 * F_Touch_At(x + 0.35)
+}
 #declare Contact = box {
   <-Shank_L - 0.8, 0, -3.5>, <Tip_X + 0.4, 0.0004, 3>
   pigment {
@@ -646,10 +745,13 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
       // the key light is behind the bit, so the shade runs out toward the
       // camera; on the far side only the room's light is cut off
       // (the camera sees the board again some 2 mm in front of the line
-      // of contact: the first term is the black line there)
-      min(1, select(z, 1.1 * exp(-pow(z / 0.34, 2)) + 0.45 * exp(-pow(z / 0.9, 2))
-                       + 0.28 * exp(-pow(z / 2.2, 2)),
-                       0.95 * exp(-pow(z / 0.4, 2)) + 0.35 * exp(-pow(z / 2.6, 2))))
+      // of contact: the first term is the black line there). Under a
+      // groove the line goes and the shade opens.
+      min(1, select(z, (0.06 + 1.25 * F_Touch(x)) * exp(-pow(z / 0.34, 2))
+                       + (0.2 + 0.3 * F_Touch(x)) * exp(-pow(z / 0.9, 2))
+                       + 0.26 * exp(-pow(z / 2.2, 2)),
+                       (0.1 + 0.9 * F_Touch(x)) * exp(-pow(z / 0.4, 2))
+                       + 0.33 * exp(-pow(z / 2.6, 2))))
       // and the ends of the bar shade the board round them a little
       * min(1, max(0, (x + Shank_L + 0.7) / 0.9)) * min(1, max(0, (Tip_X + 0.3 - x) / 0.8))
     }

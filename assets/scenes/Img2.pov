@@ -46,6 +46,25 @@ light_source { <30, 70, -100> color rgb 0.08 shadowless }
 // The studio's pale ceiling, high behind: round steel mirrors it as a
 // band along its top.
 Photo_Reflector(<0, 78, 42>, <0, 0, 0>, 60, 30, 0.9)
+// A strip box over the back of the set, seen only in what shines: the
+// lacquer and the round of the bars mirror it as a long highlight along
+// their tops, brightest in its middle and soft at its ends.
+box {
+  <-30, -24, 0>, <30, 24, 0.01>
+  texture {
+    pigment {
+      boxed
+      scale <30, 24, 1>
+      color_map { [0 rgb 0] [0.5 rgb 0.55] [1 rgb 1] }
+    }
+    finish { emission 4.5 diffuse 0 ambient 0 }
+  }
+  no_shadow
+  no_image
+  no_radiosity
+  Reorient_Trans(z, vnormalize(<0, 0, 0> - <-4, 70, 36>))
+  translate <-4, 70, 36>
+}
 
 // ---------------------------------------------------------------- board
 // Light grey seamless paper off the roll: broad, gentle clouds where it
@@ -460,76 +479,135 @@ union {
 
 // Turned handle of ash, stained a mid brown and lacquered. It was turned
 // from a billet split along the grain, far from the heart of the tree, so
-// the growth rings run the length of the handle as nearly flat layers:
-// where the profile keeps its width they show as long straight lines,
-// and only where it swells does the tool cut through a ring or two,
-// leaving a long narrow oval on the swell. (Rings centred on the handle's
-// own axis would follow every curve of the turning, which no real handle
-// does.) The handle's local y is its length; local +x faces the camera.
+// the growth rings run the length of the handle as nearly flat layers that
+// the turning cuts through on the swells. No tree grows them evenly: the
+// layers bend and wander along the piece, good years leave wide rings and
+// poor ones narrow, and a mineral streak or two runs through. The handle's
+// local y is its length; local +x faces up, toward the camera.
 #declare Handle_Len = 10.5;
-#declare Ring_W = 0.15;                 // mean width of a year's growth
-// the heart of the tree: seven centimetres away, below and off to one
-// side, so the camera looks obliquely across the layers
-#declare Pith_X = -6.85;
-#declare Pith_Z = -1.46;
-#declare Grain_R = function(x, y, z) {
-  sqrt(pow(x - Pith_X + 0.10 * (f_noise3d(0.3, y * 0.12, 0.7) - 0.5), 2)
-       + pow(z - Pith_Z + 0.10 * (f_noise3d(5.1, y * 0.10, 2.3) - 0.5), 2))
-  // the log was not quite straight: the layers drift slowly along it
-  + 0.012 * y
+#declare Ring_W = 0.14;                 // mean width of a year's growth
+// the heart of the tree: below and off to one side, so the camera looks
+// obliquely across the layers
+#declare Pith_X = -4.0;
+#declare Pith_Z = -3.6;
+// how far the layers have strayed from the plane they started in: slow
+// bends along the handle, a few rings deep, and a quicker ripple round a
+// knot that was never there
+#declare Grain_Bend = function(x, y, z) {
+  0.55 * (f_noise3d(x * 0.25 + 0.3, y * 0.09, z * 0.25 + 0.7) - 0.5)
+  + 0.12 * (f_noise3d(x * 0.9 + 5.1, y * 0.28, z * 0.9 + 2.3) - 0.5)
+  + 0.03 * (f_noise3d(x * 4, y * 1.6, z * 4) - 0.5)
 }
-// years of good and poor growth: rings are not evenly spaced
+#declare Grain_R = function(x, y, z) {
+  sqrt(pow(x - Pith_X, 2) + pow(z - Pith_Z, 2))
+  + Grain_Bend(x, y, z) + 0.015 * y
+}
+// good and poor years: the count of rings runs faster and slower across
+// the piece, so neighbouring rings differ in width by two or three times
 #declare Grain_F = function(x, y, z) {
   Grain_R(x, y, z) / Ring_W
-  + 2.2 * (f_noise3d(Grain_R(x, y, z) * 0.9, 0.5, 0.5) - 0.5)
-  + 0.35 * (f_noise3d(x * 1.5, y * 0.25, z * 1.5) - 0.5)
+  + 5.0 * (f_noise3d(Grain_R(x, y, z) * 0.55, 0.5, 0.5) - 0.5)
+  + 1.6 * (f_noise3d(Grain_R(x, y, z) * 2.1, 3.5, 1.5) - 0.5)
 }
-#declare Handle_Wood = texture {
-  pigment {
-    // earlywood pale and open, latewood a narrow darker band, then at
-    // once the next spring's pale wood again
-    function { pow(Grain_F(x, y, z) - floor(Grain_F(x, y, z)), 1.3) }
-    color_map {
-      [0.00 rgb <0.30, 0.150, 0.068>]
-      [0.12 rgb <0.25, 0.118, 0.050>]
-      [0.55 rgb <0.29, 0.145, 0.065>]
-      [0.82 rgb <0.25, 0.120, 0.052>]
-      [0.93 rgb <0.17, 0.075, 0.030>]
-      [1.00 rgb <0.15, 0.066, 0.026>]
-    }
+// where in its year a point lies, 0 at the spring, 1 at the autumn; a
+// ring's latewood is wide in a good year and a hairline in a poor one
+#declare Grain_Phase = function(x, y, z) {
+  pow(Grain_F(x, y, z) - floor(Grain_F(x, y, z)),
+      0.7 + 2.2 * f_noise3d(floor(Grain_F(x, y, z)) * 0.77, 1.9, 0.4))
+}
+// The lacquer is not poured glass: brushed on, it lies in faint ripples
+// and has been knocked in a few places. It mirrors the soft box, so the
+// highlight follows every ripple and breaks where a dent turns it away.
+#declare Handle_Dents = function(x, y, z) {
+  exp(-(pow(x - 1.14, 2) + pow(y - 5.6, 2) * 0.4 + pow(z + 0.42, 2)) / 0.012)
+  + 0.8 * exp(-(pow(x - 1.24, 2) + pow(y - 7.9, 2) + pow(z + 0.05, 2)) / 0.006)
+  + 0.6 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
+}
+// Where the palm closes round the swell the lacquer is worn matt and the
+// wood below has taken grease and dirt: darker, less red, in a cloud that
+// is densest on top, where the hand presses.
+#declare Handle_Palm = function(x, y, z) {
+  min(1, max(0,
+    exp(-pow((y - 4.2) / 2.2, 2)) * (0.75 + 0.35 * x / 1.3)
+    + 0.45 * (f_noise3d(x * 1.6, y * 0.9, z * 1.6) - 0.5)))
+}
+#declare Handle_Lacquer = finish {
+  ambient 0
+  diffuse 0.72
+  specular 0.05
+  roughness 0.02
+  reflection { 0.07, 0.3 fresnel on }
+  conserve_energy
+}
+#declare Handle_Worn = finish {
+  ambient 0
+  diffuse 0.75
+  specular 0.06
+  roughness 0.08
+  reflection { 0.006, 0.08 fresnel on }
+  conserve_energy
+}
+#declare Handle_Ripple = normal {
+  average
+  normal_map {
+    [1 bumps 0.14 scale <0.35, 1.0, 0.35>]
+    [1 wrinkles 0.03 scale 0.25]
+    [1 function { min(1, Handle_Dents(x, y, z)) } -0.9]
   }
-  normal { granite 0.05 scale <0.04, 0.6, 0.04> }
-  // the lacquer: one broad, soft sheen from the soft box, no mirror
-  finish {
-    ambient 0
-    diffuse 0.72
-    specular 0.30
-    roughness 0.045
-    reflection { 0.0, 0.06 fresnel on }
-    conserve_energy
+}
+#declare Handle_Wood_Colour = pigment {
+  function { Grain_Phase(x, y, z) }
+  color_map {
+    [0.00 rgb <0.28, 0.135, 0.058>]
+    [0.15 rgb <0.235, 0.105, 0.043>]
+    [0.60 rgb <0.26, 0.123, 0.052>]
+    [0.84 rgb <0.215, 0.095, 0.038>]
+    [0.94 rgb <0.14, 0.058, 0.022>]
+    [1.00 rgb <0.12, 0.050, 0.019>]
   }
+}
+#declare Handle_Gloss = texture {
+  pigment { Handle_Wood_Colour } normal { Handle_Ripple } finish { Handle_Lacquer }
+}
+#declare Handle_Matt = texture {
+  pigment { Handle_Wood_Colour } normal { Handle_Ripple } finish { Handle_Worn }
 }
 // ash's pores: open in the earlywood, so each ring starts with a band of
-// fine dark dashes along the grain
+// fine dark dashes along the grain, and a few scattered through the rest
 #declare Handle_Pores = texture {
   pigment {
-    pigment_pattern {
-      function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
-    }
+    pigment_pattern { function { Grain_Phase(x, y, z) } }
     pigment_map {
-      [0.00 granite scale <0.025, 0.35, 0.025>
-         color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.08, 0.035, 0.015, 0.35>] [1 rgbt <0.08, 0.035, 0.015, 0.3>] }]
-      [0.16 granite scale <0.025, 0.35, 0.025>
-         color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.08, 0.035, 0.015, 0.35>] [1 rgbt <0.08, 0.035, 0.015, 0.3>] }]
-      [0.24 rgbt 1]
-      [1.00 rgbt 1]
+      [0.00 granite scale <0.022, 0.30, 0.022>
+         color_map { [0 rgbt 1] [0.60 rgbt 1] [0.74 rgbt <0.07, 0.03, 0.012, 0.3>] [1 rgbt <0.07, 0.03, 0.012, 0.25>] }]
+      [0.18 granite scale <0.022, 0.30, 0.022>
+         color_map { [0 rgbt 1] [0.60 rgbt 1] [0.74 rgbt <0.07, 0.03, 0.012, 0.3>] [1 rgbt <0.07, 0.03, 0.012, 0.25>] }]
+      [0.26 granite scale <0.022, 0.40, 0.022>
+         color_map { [0 rgbt 1] [0.74 rgbt 1] [0.80 rgbt <0.07, 0.03, 0.012, 0.55>] [1 rgbt <0.07, 0.03, 0.012, 0.5>] }]
+      [1.00 granite scale <0.022, 0.40, 0.022>
+         color_map { [0 rgbt 1] [0.74 rgbt 1] [0.80 rgbt <0.07, 0.03, 0.012, 0.55>] [1 rgbt <0.07, 0.03, 0.012, 0.5>] }]
     }
   }
   finish { ambient 0 diffuse 0.72 }
 }
-// the stain took unevenly: darker and redder in some stretches, paler
-// where the wood was harder or the brush ran dry, and the hand has
-// darkened the grip
+// mineral streaks: long, narrow, greyish-dark, fraying at their ends;
+// and the stain, which took unevenly, darker and redder in stretches
+#declare Handle_Streaks = texture {
+  pigment {
+    bozo
+    warp { turbulence <0.25, 0.05, 0.25> octaves 3 }
+    scale <0.16, 3.2, 0.16>
+    translate <0.4, 1.3, 0.9>
+    color_map {
+      [0.00 rgbt 1]
+      [0.70 rgbt 1]
+      [0.78 rgbt <0.08, 0.045, 0.025, 0.55>]
+      [0.86 rgbt <0.06, 0.035, 0.02, 0.35>]
+      [1.00 rgbt <0.06, 0.035, 0.02, 0.35>]
+    }
+  }
+  finish { ambient 0 diffuse 0.72 }
+}
 #declare Handle_Stain = texture {
   pigment {
     bozo
@@ -544,19 +622,33 @@ union {
   }
   finish { ambient 0 diffuse 0.72 }
 }
+// the hand's grease and dirt on the swell, and a little in the dents
 #declare Handle_Grime = texture {
   pigment {
-    gradient y
-    scale Handle_Len
+    function { min(1, Handle_Palm(x, y, z) * 0.9 + 1.5 * Handle_Dents(x, y, z)) }
     color_map {
-      [0.00 rgbt <0.07, 0.04, 0.02, 1>]
-      [0.35 rgbt <0.07, 0.04, 0.02, 1>]
-      [0.65 rgbt <0.07, 0.04, 0.02, 0.8>]
-      [1.00 rgbt <0.07, 0.04, 0.02, 0.9>]
+      [0.00 rgbt <0.06, 0.045, 0.03, 1>]
+      [0.30 rgbt <0.06, 0.045, 0.03, 1>]
+      [0.75 rgbt <0.06, 0.045, 0.03, 0.62>]
+      [1.00 rgbt <0.05, 0.04, 0.03, 0.5>]
     }
   }
   finish { ambient 0 diffuse 0.72 }
 }
+// the whole finish twice, lacquered and rubbed, so that the palm's patch
+// can pass from one to the other
+#declare Handle_Glossy =
+  texture { Handle_Gloss }
+  texture { Handle_Pores }
+  texture { Handle_Streaks }
+  texture { Handle_Stain }
+  texture { Handle_Grime }
+#declare Handle_Rubbed =
+  texture { Handle_Matt }
+  texture { Handle_Pores }
+  texture { Handle_Streaks }
+  texture { Handle_Stain }
+  texture { Handle_Grime }
 #declare Handle_Shape = lathe {
   cubic_spline
   13,
@@ -573,10 +665,11 @@ union {
   <0.55, 10.25>,
   <0.00, Handle_Len>,
   <0.00, 10.25>
-  texture { Handle_Wood }
-  texture { Handle_Pores }
-  texture { Handle_Stain }
-  texture { Handle_Grime }
+  texture {
+    function { Handle_Palm(x, y, z) }
+    texture_map { [0.35 Handle_Glossy] [0.85 Handle_Rubbed] }
+  }
+  interior { ior 1.5 }
 }
 // A ferrule of nickel-plated steel, its end rolled over where it meets the
 // wood. Handling has dulled it and left fine scratches, most of them

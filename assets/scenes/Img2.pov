@@ -2,8 +2,9 @@
 // an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
 // The frame has done years of school handicraft: its black paint is worn
-// to bare steel in ragged patches along the edges, chipped once, lightly
-// scratched on top, with a greasy thumb print by the clamp.
+// to bare steel in ragged patches along the flanks and rubbed thin where
+// hands hold it and where it is put down, chipped once, scuffed and
+// lightly scratched, with a greasy thumb print by the clamp.
 #version 3.7;
 
 #include "photo-a.inc"
@@ -33,8 +34,8 @@ Photo_Camera(
 #macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-// One large soft box high at the back left: the rounded edges of the bars
-// that face it mirror it as a narrow band, the flat black tops stay dark.
+// One large soft box high at the back left: the flanks of the bars that
+// face it mirror it as a narrow band.
 // A white card low at the front right fills the shadow side.
 // The box is near enough that the paper is brighter at the top left, by
 // it, than at the bottom right.
@@ -101,7 +102,7 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 #declare Leg_R = At_X(0.915);
 #declare Blade_Z = At_Z(0.855);
 #declare Bar_R = 0.50;                  // half the bar's width seen from above
-#declare Bar_Flat = 0.40;               // its thickness over its width
+#declare Bar_Flat = 0.50;               // its thickness over its width
 #declare Arch_Top = At_Z(0.030) - Bar_R;
 #declare Arch_A = (Leg_R - Leg_L) / 2;  // half-width of the arch
 #declare Arch_B = 7.5;                  // height of the rounded part
@@ -111,25 +112,23 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 #declare Clamp_Z = Blade_Z;
 
 // The frame bar, from the tip that goes into the handle, round the bend,
-// up the left leg, over the arch and down the right leg: a steel strip,
-// flattened and with rounded edges.
-// The bar's section: a strip with flat faces and well rounded edges (as
-// drawn, before it is flattened to its thickness). Wear and light both
-// gather on the edges, so the section must have them.
-#declare Bar_Corner = 0.28;
-#declare Bar_Steps = 5;
-#declare Bar_Points = 4 * (Bar_Steps + 1) + 1;
+// up the left leg, over the arch and down the right leg: a rolled steel
+// bar of oval section.
+// The bar's section: a flattened oval, drawn full height and squeezed to
+// its thickness afterwards, squarer than an ellipse (a rolled bar, not a
+// wire) but with no flat face: the top is a low dome, so a highlight runs
+// along its crown while the side turned from the light falls into shade.
+#declare Bar_Round = 2.7;               // 2 an ellipse, larger ever squarer
+#declare Bar_Points = 41;
 #macro Bar_Section(Cx)
-  #for (Q, 0, 3)
-    #local Ux = (Q = 0 | Q = 3 ? 1 : -1);
-    #local Uy = (Q < 2 ? 1 : -1);
-    #for (K, 0, Bar_Steps)
-      #local A = radians(90 * Q + 90 * K / Bar_Steps);
-      <Cx + Ux * (Bar_R - Bar_Corner) + Bar_Corner * cos(A),
-       Uy * (Bar_R - Bar_Corner) + Bar_Corner * sin(A)>,
-    #end
+  #for (K, 0, Bar_Points - 2)
+    #local A = 2 * pi * K / (Bar_Points - 1);
+    #local C = cos(A);
+    #local S = sin(A);
+    <Cx + Bar_R * (C < 0 ? -1 : 1) * pow(abs(C), 2 / Bar_Round),
+     Bar_R * (S < 0 ? -1 : 1) * pow(abs(S), 2 / Bar_Round)>,
   #end
-  <Cx + Bar_R, Bar_R - Bar_Corner>
+  <Cx + Bar_R, 0>
 #end
 #macro Bar_Ring(Radius)
   lathe { linear_spline Bar_Points, Bar_Section(Radius) }
@@ -197,14 +196,31 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
       [1 wrinkles 0.15 scale 0.8]
     }
   }
-  // old black enamel: a dull satin that shows the soft box only as a
-  // broad, dim glow, and mirrors almost nothing
+  // old black enamel: a satin that mirrors the strip box over the set as
+  // a dim, soft line along the bar's crown
   finish {
     ambient 0
     diffuse 0.5
-    specular 0.06
-    roughness 0.08
-    reflection { 0.008, 0.07 }
+    specular 0.12
+    roughness 0.03
+    reflection { 0.022, 0.10 }
+  }
+}
+// Around each worn-through patch the paint is first rubbed thin and
+// polished by hands: dark grey-brown, and shinier than the enamel.
+#declare Frame_Rubbed = texture {
+  pigment {
+    bozo
+    scale 0.2
+    color_map { [0 rgb <0.045, 0.042, 0.038>] [1 rgb <0.07, 0.064, 0.056>] }
+  }
+  normal { bumps 0.1 scale <0.4, 0.02, 0.02> rotate y * 20 }
+  finish {
+    ambient 0
+    diffuse 0.55
+    specular 0.25
+    roughness 0.02
+    reflection { 0.05, 0.14 }
   }
 }
 // Where the paint wears through. Paint goes in ragged patches, not spots:
@@ -219,13 +235,22 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
   + 0.30 * f_noise3d(x * 4.5 + 3, y * 4.5, z * 4.5)
   + 0.09 * exp(-pow((z - Arch_Top) / 3.0, 2))
   + 0.10 * exp(-pow((z - Clamp_Z) / 3.0, 2))
+  // the faces, too, where the hands go: the left leg above the clamp,
+  // held while a blade is fitted; the right leg halfway up, where the
+  // other hand steadies the frame; the crown of the arch, laid down on
+  // benches a thousand times, a little left of the middle
+  + 0.20 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
+  + 0.16 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 9.0, 2) / 3.5))
+  + 0.10 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
   + 0.45 * exp(-(pow(x - Chip_X, 2) + pow(z - Chip_Z, 2)) / 0.006)
 }
 #macro Worn_Black(Threshold)
   function { Wear_F(x, y, z) }
   texture_map {
     [0.00 Frame_Layered]
-    [Threshold Frame_Layered]
+    [Threshold - 0.07 Frame_Layered]
+    [Threshold - 0.035 Frame_Rubbed]
+    [Threshold Frame_Rubbed]
     [Threshold + 0.015 Bare_Steel]
     [1.00 Bare_Steel]
   }
@@ -272,23 +297,39 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 // leg above the clamp where the saw is steadied while a blade goes in, a
 // greasy thumb print.
 #declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.14, 3) }
+// Scuffs: grey, dull smears where the frame slid on a bench or against
+// other tools, all running roughly one way, a few here and there.
+#declare Frame_Scuffs = texture {
+  pigment {
+    bozo
+    warp { turbulence <0.3, 0, 0.1> }
+    scale <1.4, 1, 0.14>
+    rotate y * 18
+    translate <3.1, 0, 1.7>
+    pigment_map {
+      [0.00 rgbt 1]
+      [0.80 rgbt 1]
+      [0.86 rgbt <0.10, 0.095, 0.09, 0.55>]
+      [1.00 rgbt <0.12, 0.115, 0.11, 0.45>]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 }
+}
 #declare Frame_Layered =
   texture { Frame_Black }
+  texture { Frame_Scuffs }
   texture { Frame_Scratches }
   texture { Print_Leg }
 
-// The rounded edges of the strip (the surface turned sideways) lose their
-// paint first, the flat top only where it is rubbed or knocked. The strip
-// is flat, so even its edges face mostly upward: the steps sit high.
+// The flanks of the bar (the surface turned sideways) lose their paint
+// first, the crown only where it is rubbed or knocked.
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.50 Worn_Black(0.44)]
-    [0.80 Worn_Black(0.48)]
-    [0.88 Worn_Black(0.56)]
-    [0.94 Worn_Black(0.68)]
-    [0.975 Worn_Black(0.84)]
-    [1.00 Worn_Black(0.84)]
+    [0.20 Worn_Black(0.50)]
+    [0.45 Worn_Black(0.64)]
+    [0.75 Worn_Black(0.75)]
+    [1.00 Worn_Black(0.80)]
   }
 }
 

@@ -41,7 +41,8 @@ Photo_Camera(
 // it, than at the bottom right.
 #declare Photo_Fade = 58;
 Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
-Photo_SoftBox(<-40, 42, 36>, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+#declare Box_C = <-40, 42, 36>;
+Photo_SoftBox(Box_C, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 // The studio's pale ceiling, high behind: round steel mirrors it as a
@@ -68,10 +69,25 @@ box {
 }
 
 // ---------------------------------------------------------------- board
-// Light grey seamless paper off the roll: broad, gentle clouds where it
-// took the dye and the light differently, a long soft swell left by the
-// roll, a tooth too fine to see at this distance, and a little grit and
-// lint in two places.
+// Light grey painted board: broad, gentle clouds where the paint went on
+// thicker or thinner, and within them a blotchy, millimetre-sized mottle
+// of the roller's stipple that is plain in some places and all but gone
+// in others, a long soft swell in the board, a faint scuff where
+// something was dragged across it, and a little grit and lint.
+#declare Paper_Grey = <0.40, 0.40, 0.41>;
+#declare Paper_Stipple = function(x, z) {
+  (f_noise3d(x * 2.6, 0.3, z * 2.6) - 0.5)
+  * (0.25 + 1.5 * max(0, f_noise3d(x * 0.16 + 7, 1.1, z * 0.16) - 0.35))
+}
+// the scuff: a shallow arc of grey dirt rubbed into the paint, streaked
+// along the way it was dragged and ragged at its ends
+#declare Scuff_R = function(x, z) { sqrt(pow(x - 3.6, 2) + pow(z - 3.2, 2)) }
+#declare Scuff_A = function(x, z) { atan2(z - 3.2, x - 3.6) }
+#declare Paper_Scuff = function(x, z) {
+  exp(-pow((Scuff_R(x, z) - 8.4 + 0.3 * f_noise3d(Scuff_A(x, z) * 3, 0.5, 0.5)) / 0.16, 2))
+  * exp(-pow((Scuff_A(x, z) + 1.62 + 0.1 * f_noise3d(Scuff_R(x, z) * 8, 4.5, 0.5)) / 0.22, 4))
+  * max(0, 1.6 * f_noise3d(Scuff_A(x, z) * 5, 2.5, Scuff_R(x, z) * 26) - 0.45)
+}
 plane {
   y, 0
   texture {
@@ -79,22 +95,47 @@ plane {
       average
       pigment_map {
         [1 bozo turbulence 0.5 octaves 4 scale 16 translate <40, 0, 11>
-           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.88] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.08] }]
+           color_map { [0 rgb Paper_Grey * 0.88] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.08] }]
         [1 bozo turbulence 0.7 octaves 5 scale 5 translate <-7, 0, 23>
-           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.95] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.04] }]
+           color_map { [0 rgb Paper_Grey * 0.95] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.04] }]
+        [1 function { 0.5 + Paper_Stipple(x, z) }
+           color_map { [0 rgb Paper_Grey * 0.84] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.15] }]
       }
     }
-    normal {
-      average
-      normal_map {
-        [1 granite 0.02 scale 0.05]
-        [1 wrinkles 0.08 scale <14, 1, 7> rotate y * 12]
-      }
-    }
+    normal { wrinkles 0.05 scale <14, 1, 7> rotate y * 12 }
     finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
+  }
+  texture {
+    pigment {
+      function { min(1, Paper_Scuff(x, z)) }
+      color_map { [0 rgbt <0.20, 0.20, 0.20, 1>] [1 rgbt <0.20, 0.20, 0.20, 0.62>] }
+    }
+    finish { ambient 0 diffuse 0.9 }
   }
 }
 Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
+// Threads of lint from a sleeve: thicker than the dust's fibres, curled,
+// one dark blue-grey and one pale, lying where the board was wiped last.
+#declare Lint_R = seed(7);
+#macro Lint(P, L, Radius, Colour)
+  #local A = 360 * rand(Lint_R);
+  #local Q = <0, 0, 0>;
+  sphere_sweep {
+    b_spline 9,
+    #for (K, 0, 8)
+      #local Q = Q + L / 6 * <cos(radians(A)), 0, sin(radians(A))>;
+      #local A = A + (rand(Lint_R) - 0.5) * 110;
+      #if (K > 0) , #end
+      Q + y * Radius, Radius * (0.7 + 0.6 * rand(Lint_R))
+    #end
+    translate P
+    texture { pigment { rgb Colour } finish { ambient 0 diffuse 0.8 } }
+    no_shadow
+  }
+#end
+Lint(<-9.6, 0, 4.8>, 1.6, 0.007, <0.07, 0.075, 0.10>)
+Lint(<7.9, 0, -9.4>, 1.1, 0.008, <0.62, 0.61, 0.58>)
+Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 
 // ---------------------------------------------------------------- geometry
 #declare Axis_Y = 1.30;                 // handle radius: the saw rests on it
@@ -359,7 +400,7 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 // One wing, stamped from sheet steel: a thin flat plate rising from the
 // boss into a round lobe, drawn in the plane of x (out from the stud) and
 // z (up), then stood upright.
-#declare Wing_T = 0.05;
+#declare Wing_T = 0.085;
 #macro Wing(Lean)
 prism {
   linear_spline
@@ -377,7 +418,8 @@ prism {
   <0.15, 0.36>,
   <0.15, 0.04>
   rotate x * -90
-  // the press never leaves both wings quite upright
+  // the wings flare outward in a shallow V, as cast, and the mould
+  // never leaves both at quite the same angle
   rotate z * -Lean
 }
 #end
@@ -410,9 +452,9 @@ union {
     cylinder { <0, 0.05, 0>, <0, 0.50, 0>, 0.085 }
     sphere { <0, 0.50, 0>, 0.085 scale <1, 0.5, 1> }
     // the nut's round boss, its top edge eased
-    cylinder { <0, 0.10, 0>, <0, 0.36, 0>, 0.20 }
-    torus { 0.17, 0.03 translate y * 0.36 }
-    cylinder { <0, 0.36, 0>, <0, 0.39, 0>, 0.17 }
+    cylinder { <0, 0.10, 0>, <0, 0.40, 0>, 0.20 }
+    torus { 0.17, 0.03 translate y * 0.40 }
+    cylinder { <0, 0.40, 0>, <0, 0.43, 0>, 0.17 }
     object { Wing(Lean1) translate y * 0.10 }
     object { Wing(Lean2) rotate y * 180 translate y * 0.10 }
     texture { Zinc }
@@ -793,8 +835,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 24, 6, -3) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 148, 2, 9) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 27, 13, 19) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 151, 17, 10) }
   object { Handle }
 }
 
@@ -828,11 +870,25 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
+// The blade, a centimetre and more above the paper, should throw a thin
+// soft shadow forward and to the right, away from the soft box; the area
+// light samples too few points to find a strip this narrow, so it is laid
+// on the paper too, along the line where the box's middle throws it.
+#declare Blade_H = Axis_Y;
+#declare Shade_K = Blade_H / (Box_C.y - Blade_H);
+#declare Shade_Z = Clamp_Z + Shade_K * (Clamp_Z - Box_C.z);
+#declare Shade_X0 = Leg_L + 0.5 + Shade_K * (Leg_L + 0.5 - Box_C.x);
+#declare Shade_X1 = Leg_R - 0.5 + Shade_K * (Leg_R - 0.5 - Box_C.x);
+#declare Blade_Shade = function(x, z) {
+  (0.45 * exp(-pow((z - Shade_Z) / 0.14, 2)) + 0.30 * exp(-pow((z - Shade_Z) / 0.40, 2)))
+  * min(1, max(0, (x - Shade_X0) / 0.6)) * min(1, max(0, (Shade_X1 - x) / 0.6))
+  * (0.8 + 0.4 * f_noise3d(x * 0.6, 0.5, 0.5))
+}
 box {
-  <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 1, 0.0012, Arch_Top + 1.5>
+  <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>
   texture {
     pigment {
-      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z)) }
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + 0.5 * Blade_Shade(x, z)) }
       color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
     }
     finish { ambient 0 diffuse 0 }

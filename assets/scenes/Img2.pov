@@ -280,8 +280,8 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   // held while a blade is fitted; the right leg halfway up, where the
   // other hand steadies the frame; the crown of the arch, laid down on
   // benches a thousand times, a little left of the middle
-  + 0.20 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
-  + 0.16 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 9.0, 2) / 3.5))
+  + 0.27 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
+  + 0.24 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 9.0, 2) / 3.5))
   + 0.10 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
   + 0.45 * exp(-(pow(x - Chip_X, 2) + pow(z - Chip_Z, 2)) / 0.006)
 }
@@ -289,8 +289,8 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   function { Wear_F(x, y, z) }
   texture_map {
     [0.00 Frame_Layered]
-    [Threshold - 0.07 Frame_Layered]
-    [Threshold - 0.035 Frame_Rubbed]
+    [Threshold - 0.10 Frame_Layered]
+    [Threshold - 0.05 Frame_Rubbed]
     [Threshold Frame_Rubbed]
     [Threshold + 0.015 Bare_Steel]
     [1.00 Bare_Steel]
@@ -384,12 +384,12 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   pigment {
     granite
     scale 0.25
-    color_map { [0 rgb <0.44, 0.44, 0.42>] [1 rgb <0.33, 0.33, 0.32>] }
+    color_map { [0 rgb <0.48, 0.48, 0.46>] [1 rgb <0.36, 0.36, 0.35>] }
   }
   normal { bumps 0.08 scale 0.04 }
   finish {
     ambient 0
-    diffuse 0.5
+    diffuse 0.62
     brilliance 1.6
     specular 0.35
     roughness 0.025
@@ -835,8 +835,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 27, 13, 19) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 151, 17, 10) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 143, 30, 22) }
   object { Handle }
 }
 

@@ -2,8 +2,9 @@
 // an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
 // The frame has done years of school handicraft: its black paint is worn
-// to bare steel in ragged patches along the edges, chipped once, lightly
-// scratched on top, with a greasy thumb print by the clamp.
+// to bare steel in ragged patches along the flanks and rubbed thin where
+// hands hold it and where it is put down, chipped once, scuffed and
+// lightly scratched, with a greasy thumb print by the clamp.
 #version 3.7;
 
 #include "photo-a.inc"
@@ -33,25 +34,60 @@ Photo_Camera(
 #macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-// One large soft box high at the back left: the rounded edges of the bars
-// that face it mirror it as a narrow band, the flat black tops stay dark.
+// One large soft box high at the back left: the flanks of the bars that
+// face it mirror it as a narrow band.
 // A white card low at the front right fills the shadow side.
 // The box is near enough that the paper is brighter at the top left, by
 // it, than at the bottom right.
 #declare Photo_Fade = 58;
 Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
-Photo_SoftBox(<-40, 42, 36>, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+#declare Box_C = <-40, 42, 36>;
+Photo_SoftBox(Box_C, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 // The studio's pale ceiling, high behind: round steel mirrors it as a
 // band along its top.
 Photo_Reflector(<0, 78, 42>, <0, 0, 0>, 60, 30, 0.9)
+// A strip box over the back of the set, seen only in what shines: the
+// lacquer and the round of the bars mirror it as a long highlight along
+// their tops, brightest in its middle and soft at its ends.
+box {
+  <-30, -24, 0>, <30, 24, 0.01>
+  texture {
+    pigment {
+      boxed
+      scale <30, 24, 1>
+      color_map { [0 rgb 0] [0.5 rgb 0.55] [1 rgb 1] }
+    }
+    finish { emission 4.5 diffuse 0 ambient 0 }
+  }
+  no_shadow
+  no_image
+  no_radiosity
+  Reorient_Trans(z, vnormalize(<0, 0, 0> - <-4, 70, 36>))
+  translate <-4, 70, 36>
+}
 
 // ---------------------------------------------------------------- board
-// Light grey seamless paper off the roll: broad, gentle clouds where it
-// took the dye and the light differently, a long soft swell left by the
-// roll, a tooth too fine to see at this distance, and a little grit and
-// lint in two places.
+// Light grey painted board: broad, gentle clouds where the paint went on
+// thicker or thinner, and within them a blotchy, millimetre-sized mottle
+// of the roller's stipple that is plain in some places and all but gone
+// in others, a long soft swell in the board, a faint scuff where
+// something was dragged across it, and a little grit and lint.
+#declare Paper_Grey = <0.40, 0.40, 0.41>;
+#declare Paper_Stipple = function(x, z) {
+  (f_noise3d(x * 2.6, 0.3, z * 2.6) - 0.5)
+  * (0.25 + 1.5 * max(0, f_noise3d(x * 0.16 + 7, 1.1, z * 0.16) - 0.35))
+}
+// the scuff: a shallow arc of grey dirt rubbed into the paint, streaked
+// along the way it was dragged and ragged at its ends
+#declare Scuff_R = function(x, z) { sqrt(pow(x - 3.6, 2) + pow(z - 3.2, 2)) }
+#declare Scuff_A = function(x, z) { atan2(z - 3.2, x - 3.6) }
+#declare Paper_Scuff = function(x, z) {
+  exp(-pow((Scuff_R(x, z) - 8.4 + 0.3 * f_noise3d(Scuff_A(x, z) * 3, 0.5, 0.5)) / 0.16, 2))
+  * exp(-pow((Scuff_A(x, z) + 1.62 + 0.1 * f_noise3d(Scuff_R(x, z) * 8, 4.5, 0.5)) / 0.22, 4))
+  * max(0, 1.6 * f_noise3d(Scuff_A(x, z) * 5, 2.5, Scuff_R(x, z) * 26) - 0.45)
+}
 plane {
   y, 0
   texture {
@@ -59,22 +95,47 @@ plane {
       average
       pigment_map {
         [1 bozo turbulence 0.5 octaves 4 scale 16 translate <40, 0, 11>
-           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.88] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.08] }]
+           color_map { [0 rgb Paper_Grey * 0.88] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.08] }]
         [1 bozo turbulence 0.7 octaves 5 scale 5 translate <-7, 0, 23>
-           color_map { [0 rgb <0.40, 0.40, 0.41> * 0.95] [0.5 rgb <0.40, 0.40, 0.41>] [1 rgb <0.40, 0.40, 0.41> * 1.04] }]
+           color_map { [0 rgb Paper_Grey * 0.95] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.04] }]
+        [1 function { 0.5 + Paper_Stipple(x, z) }
+           color_map { [0 rgb Paper_Grey * 0.84] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.15] }]
       }
     }
-    normal {
-      average
-      normal_map {
-        [1 granite 0.02 scale 0.05]
-        [1 wrinkles 0.08 scale <14, 1, 7> rotate y * 12]
-      }
-    }
+    normal { wrinkles 0.05 scale <14, 1, 7> rotate y * 12 }
     finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
+  }
+  texture {
+    pigment {
+      function { min(1, Paper_Scuff(x, z)) }
+      color_map { [0 rgbt <0.20, 0.20, 0.20, 1>] [1 rgbt <0.20, 0.20, 0.20, 0.62>] }
+    }
+    finish { ambient 0 diffuse 0.9 }
   }
 }
 Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
+// Threads of lint from a sleeve: thicker than the dust's fibres, curled,
+// one dark blue-grey and one pale, lying where the board was wiped last.
+#declare Lint_R = seed(7);
+#macro Lint(P, L, Radius, Colour)
+  #local A = 360 * rand(Lint_R);
+  #local Q = <0, 0, 0>;
+  sphere_sweep {
+    b_spline 9,
+    #for (K, 0, 8)
+      #local Q = Q + L / 6 * <cos(radians(A)), 0, sin(radians(A))>;
+      #local A = A + (rand(Lint_R) - 0.5) * 110;
+      #if (K > 0) , #end
+      Q + y * Radius, Radius * (0.7 + 0.6 * rand(Lint_R))
+    #end
+    translate P
+    texture { pigment { rgb Colour } finish { ambient 0 diffuse 0.8 } }
+    no_shadow
+  }
+#end
+Lint(<-9.6, 0, 4.8>, 1.6, 0.007, <0.07, 0.075, 0.10>)
+Lint(<7.9, 0, -9.4>, 1.1, 0.008, <0.62, 0.61, 0.58>)
+Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 
 // ---------------------------------------------------------------- geometry
 #declare Axis_Y = 1.30;                 // handle radius: the saw rests on it
@@ -82,7 +143,7 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 #declare Leg_R = At_X(0.915);
 #declare Blade_Z = At_Z(0.855);
 #declare Bar_R = 0.50;                  // half the bar's width seen from above
-#declare Bar_Flat = 0.40;               // its thickness over its width
+#declare Bar_Flat = 0.50;               // its thickness over its width
 #declare Arch_Top = At_Z(0.030) - Bar_R;
 #declare Arch_A = (Leg_R - Leg_L) / 2;  // half-width of the arch
 #declare Arch_B = 7.5;                  // height of the rounded part
@@ -92,25 +153,23 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 #declare Clamp_Z = Blade_Z;
 
 // The frame bar, from the tip that goes into the handle, round the bend,
-// up the left leg, over the arch and down the right leg: a steel strip,
-// flattened and with rounded edges.
-// The bar's section: a strip with flat faces and well rounded edges (as
-// drawn, before it is flattened to its thickness). Wear and light both
-// gather on the edges, so the section must have them.
-#declare Bar_Corner = 0.28;
-#declare Bar_Steps = 5;
-#declare Bar_Points = 4 * (Bar_Steps + 1) + 1;
+// up the left leg, over the arch and down the right leg: a rolled steel
+// bar of oval section.
+// The bar's section: a flattened oval, drawn full height and squeezed to
+// its thickness afterwards, squarer than an ellipse (a rolled bar, not a
+// wire) but with no flat face: the top is a low dome, so a highlight runs
+// along its crown while the side turned from the light falls into shade.
+#declare Bar_Round = 2.7;               // 2 an ellipse, larger ever squarer
+#declare Bar_Points = 41;
 #macro Bar_Section(Cx)
-  #for (Q, 0, 3)
-    #local Ux = (Q = 0 | Q = 3 ? 1 : -1);
-    #local Uy = (Q < 2 ? 1 : -1);
-    #for (K, 0, Bar_Steps)
-      #local A = radians(90 * Q + 90 * K / Bar_Steps);
-      <Cx + Ux * (Bar_R - Bar_Corner) + Bar_Corner * cos(A),
-       Uy * (Bar_R - Bar_Corner) + Bar_Corner * sin(A)>,
-    #end
+  #for (K, 0, Bar_Points - 2)
+    #local A = 2 * pi * K / (Bar_Points - 1);
+    #local C = cos(A);
+    #local S = sin(A);
+    <Cx + Bar_R * (C < 0 ? -1 : 1) * pow(abs(C), 2 / Bar_Round),
+     Bar_R * (S < 0 ? -1 : 1) * pow(abs(S), 2 / Bar_Round)>,
   #end
-  <Cx + Bar_R, Bar_R - Bar_Corner>
+  <Cx + Bar_R, 0>
 #end
 #macro Bar_Ring(Radius)
   lathe { linear_spline Bar_Points, Bar_Section(Radius) }
@@ -178,14 +237,31 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
       [1 wrinkles 0.15 scale 0.8]
     }
   }
-  // old black enamel: a dull satin that shows the soft box only as a
-  // broad, dim glow, and mirrors almost nothing
+  // old black enamel: a satin that mirrors the strip box over the set as
+  // a dim, soft line along the bar's crown
   finish {
     ambient 0
     diffuse 0.5
-    specular 0.06
-    roughness 0.08
-    reflection { 0.008, 0.07 }
+    specular 0.12
+    roughness 0.03
+    reflection { 0.022, 0.10 }
+  }
+}
+// Around each worn-through patch the paint is first rubbed thin and
+// polished by hands: dark grey-brown, and shinier than the enamel.
+#declare Frame_Rubbed = texture {
+  pigment {
+    bozo
+    scale 0.2
+    color_map { [0 rgb <0.045, 0.042, 0.038>] [1 rgb <0.07, 0.064, 0.056>] }
+  }
+  normal { bumps 0.1 scale <0.4, 0.02, 0.02> rotate y * 20 }
+  finish {
+    ambient 0
+    diffuse 0.55
+    specular 0.25
+    roughness 0.02
+    reflection { 0.05, 0.14 }
   }
 }
 // Where the paint wears through. Paint goes in ragged patches, not spots:
@@ -200,13 +276,22 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
   + 0.30 * f_noise3d(x * 4.5 + 3, y * 4.5, z * 4.5)
   + 0.09 * exp(-pow((z - Arch_Top) / 3.0, 2))
   + 0.10 * exp(-pow((z - Clamp_Z) / 3.0, 2))
+  // the faces, too, where the hands go: the left leg above the clamp,
+  // held while a blade is fitted; the right leg halfway up, where the
+  // other hand steadies the frame; the crown of the arch, laid down on
+  // benches a thousand times, a little left of the middle
+  + 0.27 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
+  + 0.24 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 9.0, 2) / 3.5))
+  + 0.10 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
   + 0.45 * exp(-(pow(x - Chip_X, 2) + pow(z - Chip_Z, 2)) / 0.006)
 }
 #macro Worn_Black(Threshold)
   function { Wear_F(x, y, z) }
   texture_map {
     [0.00 Frame_Layered]
-    [Threshold Frame_Layered]
+    [Threshold - 0.10 Frame_Layered]
+    [Threshold - 0.05 Frame_Rubbed]
+    [Threshold Frame_Rubbed]
     [Threshold + 0.015 Bare_Steel]
     [1.00 Bare_Steel]
   }
@@ -253,23 +338,39 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 // leg above the clamp where the saw is steadied while a blade goes in, a
 // greasy thumb print.
 #declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.14, 3) }
+// Scuffs: grey, dull smears where the frame slid on a bench or against
+// other tools, all running roughly one way, a few here and there.
+#declare Frame_Scuffs = texture {
+  pigment {
+    bozo
+    warp { turbulence <0.3, 0, 0.1> }
+    scale <1.4, 1, 0.14>
+    rotate y * 18
+    translate <3.1, 0, 1.7>
+    pigment_map {
+      [0.00 rgbt 1]
+      [0.80 rgbt 1]
+      [0.86 rgbt <0.10, 0.095, 0.09, 0.55>]
+      [1.00 rgbt <0.12, 0.115, 0.11, 0.45>]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 }
+}
 #declare Frame_Layered =
   texture { Frame_Black }
+  texture { Frame_Scuffs }
   texture { Frame_Scratches }
   texture { Print_Leg }
 
-// The rounded edges of the strip (the surface turned sideways) lose their
-// paint first, the flat top only where it is rubbed or knocked. The strip
-// is flat, so even its edges face mostly upward: the steps sit high.
+// The flanks of the bar (the surface turned sideways) lose their paint
+// first, the crown only where it is rubbed or knocked.
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.50 Worn_Black(0.44)]
-    [0.80 Worn_Black(0.48)]
-    [0.88 Worn_Black(0.56)]
-    [0.94 Worn_Black(0.68)]
-    [0.975 Worn_Black(0.84)]
-    [1.00 Worn_Black(0.84)]
+    [0.20 Worn_Black(0.50)]
+    [0.45 Worn_Black(0.64)]
+    [0.75 Worn_Black(0.75)]
+    [1.00 Worn_Black(0.80)]
   }
 }
 
@@ -283,12 +384,12 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
   pigment {
     granite
     scale 0.25
-    color_map { [0 rgb <0.44, 0.44, 0.42>] [1 rgb <0.33, 0.33, 0.32>] }
+    color_map { [0 rgb <0.48, 0.48, 0.46>] [1 rgb <0.36, 0.36, 0.35>] }
   }
   normal { bumps 0.08 scale 0.04 }
   finish {
     ambient 0
-    diffuse 0.5
+    diffuse 0.62
     brilliance 1.6
     specular 0.35
     roughness 0.025
@@ -299,7 +400,7 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
 // One wing, stamped from sheet steel: a thin flat plate rising from the
 // boss into a round lobe, drawn in the plane of x (out from the stud) and
 // z (up), then stood upright.
-#declare Wing_T = 0.05;
+#declare Wing_T = 0.085;
 #macro Wing(Lean)
 prism {
   linear_spline
@@ -317,7 +418,8 @@ prism {
   <0.15, 0.36>,
   <0.15, 0.04>
   rotate x * -90
-  // the press never leaves both wings quite upright
+  // the wings flare outward in a shallow V, as cast, and the mould
+  // never leaves both at quite the same angle
   rotate z * -Lean
 }
 #end
@@ -350,9 +452,9 @@ union {
     cylinder { <0, 0.05, 0>, <0, 0.50, 0>, 0.085 }
     sphere { <0, 0.50, 0>, 0.085 scale <1, 0.5, 1> }
     // the nut's round boss, its top edge eased
-    cylinder { <0, 0.10, 0>, <0, 0.36, 0>, 0.20 }
-    torus { 0.17, 0.03 translate y * 0.36 }
-    cylinder { <0, 0.36, 0>, <0, 0.39, 0>, 0.17 }
+    cylinder { <0, 0.10, 0>, <0, 0.40, 0>, 0.20 }
+    torus { 0.17, 0.03 translate y * 0.40 }
+    cylinder { <0, 0.40, 0>, <0, 0.43, 0>, 0.17 }
     object { Wing(Lean1) translate y * 0.10 }
     object { Wing(Lean2) rotate y * 180 translate y * 0.10 }
     texture { Zinc }
@@ -460,76 +562,135 @@ union {
 
 // Turned handle of ash, stained a mid brown and lacquered. It was turned
 // from a billet split along the grain, far from the heart of the tree, so
-// the growth rings run the length of the handle as nearly flat layers:
-// where the profile keeps its width they show as long straight lines,
-// and only where it swells does the tool cut through a ring or two,
-// leaving a long narrow oval on the swell. (Rings centred on the handle's
-// own axis would follow every curve of the turning, which no real handle
-// does.) The handle's local y is its length; local +x faces the camera.
+// the growth rings run the length of the handle as nearly flat layers that
+// the turning cuts through on the swells. No tree grows them evenly: the
+// layers bend and wander along the piece, good years leave wide rings and
+// poor ones narrow, and a mineral streak or two runs through. The handle's
+// local y is its length; local +x faces up, toward the camera.
 #declare Handle_Len = 10.5;
-#declare Ring_W = 0.15;                 // mean width of a year's growth
-// the heart of the tree: seven centimetres away, below and off to one
-// side, so the camera looks obliquely across the layers
-#declare Pith_X = -6.85;
-#declare Pith_Z = -1.46;
-#declare Grain_R = function(x, y, z) {
-  sqrt(pow(x - Pith_X + 0.10 * (f_noise3d(0.3, y * 0.12, 0.7) - 0.5), 2)
-       + pow(z - Pith_Z + 0.10 * (f_noise3d(5.1, y * 0.10, 2.3) - 0.5), 2))
-  // the log was not quite straight: the layers drift slowly along it
-  + 0.012 * y
+#declare Ring_W = 0.14;                 // mean width of a year's growth
+// the heart of the tree: below and off to one side, so the camera looks
+// obliquely across the layers
+#declare Pith_X = -4.0;
+#declare Pith_Z = -3.6;
+// how far the layers have strayed from the plane they started in: slow
+// bends along the handle, a few rings deep, and a quicker ripple round a
+// knot that was never there
+#declare Grain_Bend = function(x, y, z) {
+  0.55 * (f_noise3d(x * 0.25 + 0.3, y * 0.09, z * 0.25 + 0.7) - 0.5)
+  + 0.12 * (f_noise3d(x * 0.9 + 5.1, y * 0.28, z * 0.9 + 2.3) - 0.5)
+  + 0.03 * (f_noise3d(x * 4, y * 1.6, z * 4) - 0.5)
 }
-// years of good and poor growth: rings are not evenly spaced
+#declare Grain_R = function(x, y, z) {
+  sqrt(pow(x - Pith_X, 2) + pow(z - Pith_Z, 2))
+  + Grain_Bend(x, y, z) + 0.015 * y
+}
+// good and poor years: the count of rings runs faster and slower across
+// the piece, so neighbouring rings differ in width by two or three times
 #declare Grain_F = function(x, y, z) {
   Grain_R(x, y, z) / Ring_W
-  + 2.2 * (f_noise3d(Grain_R(x, y, z) * 0.9, 0.5, 0.5) - 0.5)
-  + 0.35 * (f_noise3d(x * 1.5, y * 0.25, z * 1.5) - 0.5)
+  + 5.0 * (f_noise3d(Grain_R(x, y, z) * 0.55, 0.5, 0.5) - 0.5)
+  + 1.6 * (f_noise3d(Grain_R(x, y, z) * 2.1, 3.5, 1.5) - 0.5)
 }
-#declare Handle_Wood = texture {
-  pigment {
-    // earlywood pale and open, latewood a narrow darker band, then at
-    // once the next spring's pale wood again
-    function { pow(Grain_F(x, y, z) - floor(Grain_F(x, y, z)), 1.3) }
-    color_map {
-      [0.00 rgb <0.30, 0.150, 0.068>]
-      [0.12 rgb <0.25, 0.118, 0.050>]
-      [0.55 rgb <0.29, 0.145, 0.065>]
-      [0.82 rgb <0.25, 0.120, 0.052>]
-      [0.93 rgb <0.17, 0.075, 0.030>]
-      [1.00 rgb <0.15, 0.066, 0.026>]
-    }
+// where in its year a point lies, 0 at the spring, 1 at the autumn; a
+// ring's latewood is wide in a good year and a hairline in a poor one
+#declare Grain_Phase = function(x, y, z) {
+  pow(Grain_F(x, y, z) - floor(Grain_F(x, y, z)),
+      0.7 + 2.2 * f_noise3d(floor(Grain_F(x, y, z)) * 0.77, 1.9, 0.4))
+}
+// The lacquer is not poured glass: brushed on, it lies in faint ripples
+// and has been knocked in a few places. It mirrors the soft box, so the
+// highlight follows every ripple and breaks where a dent turns it away.
+#declare Handle_Dents = function(x, y, z) {
+  exp(-(pow(x - 1.14, 2) + pow(y - 5.6, 2) * 0.4 + pow(z + 0.42, 2)) / 0.012)
+  + 0.8 * exp(-(pow(x - 1.24, 2) + pow(y - 7.9, 2) + pow(z + 0.05, 2)) / 0.006)
+  + 0.6 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
+}
+// Where the palm closes round the swell the lacquer is worn matt and the
+// wood below has taken grease and dirt: darker, less red, in a cloud that
+// is densest on top, where the hand presses.
+#declare Handle_Palm = function(x, y, z) {
+  min(1, max(0,
+    exp(-pow((y - 4.2) / 2.2, 2)) * (0.75 + 0.35 * x / 1.3)
+    + 0.45 * (f_noise3d(x * 1.6, y * 0.9, z * 1.6) - 0.5)))
+}
+#declare Handle_Lacquer = finish {
+  ambient 0
+  diffuse 0.72
+  specular 0.05
+  roughness 0.02
+  reflection { 0.07, 0.3 fresnel on }
+  conserve_energy
+}
+#declare Handle_Worn = finish {
+  ambient 0
+  diffuse 0.75
+  specular 0.06
+  roughness 0.08
+  reflection { 0.006, 0.08 fresnel on }
+  conserve_energy
+}
+#declare Handle_Ripple = normal {
+  average
+  normal_map {
+    [1 bumps 0.14 scale <0.35, 1.0, 0.35>]
+    [1 wrinkles 0.03 scale 0.25]
+    [1 function { min(1, Handle_Dents(x, y, z)) } -0.9]
   }
-  normal { granite 0.05 scale <0.04, 0.6, 0.04> }
-  // the lacquer: one broad, soft sheen from the soft box, no mirror
-  finish {
-    ambient 0
-    diffuse 0.72
-    specular 0.30
-    roughness 0.045
-    reflection { 0.0, 0.06 fresnel on }
-    conserve_energy
+}
+#declare Handle_Wood_Colour = pigment {
+  function { Grain_Phase(x, y, z) }
+  color_map {
+    [0.00 rgb <0.28, 0.135, 0.058>]
+    [0.15 rgb <0.235, 0.105, 0.043>]
+    [0.60 rgb <0.26, 0.123, 0.052>]
+    [0.84 rgb <0.215, 0.095, 0.038>]
+    [0.94 rgb <0.14, 0.058, 0.022>]
+    [1.00 rgb <0.12, 0.050, 0.019>]
   }
+}
+#declare Handle_Gloss = texture {
+  pigment { Handle_Wood_Colour } normal { Handle_Ripple } finish { Handle_Lacquer }
+}
+#declare Handle_Matt = texture {
+  pigment { Handle_Wood_Colour } normal { Handle_Ripple } finish { Handle_Worn }
 }
 // ash's pores: open in the earlywood, so each ring starts with a band of
-// fine dark dashes along the grain
+// fine dark dashes along the grain, and a few scattered through the rest
 #declare Handle_Pores = texture {
   pigment {
-    pigment_pattern {
-      function { Grain_F(x, y, z) - floor(Grain_F(x, y, z)) }
-    }
+    pigment_pattern { function { Grain_Phase(x, y, z) } }
     pigment_map {
-      [0.00 granite scale <0.025, 0.35, 0.025>
-         color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.08, 0.035, 0.015, 0.35>] [1 rgbt <0.08, 0.035, 0.015, 0.3>] }]
-      [0.16 granite scale <0.025, 0.35, 0.025>
-         color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.08, 0.035, 0.015, 0.35>] [1 rgbt <0.08, 0.035, 0.015, 0.3>] }]
-      [0.24 rgbt 1]
-      [1.00 rgbt 1]
+      [0.00 granite scale <0.022, 0.30, 0.022>
+         color_map { [0 rgbt 1] [0.60 rgbt 1] [0.74 rgbt <0.07, 0.03, 0.012, 0.3>] [1 rgbt <0.07, 0.03, 0.012, 0.25>] }]
+      [0.18 granite scale <0.022, 0.30, 0.022>
+         color_map { [0 rgbt 1] [0.60 rgbt 1] [0.74 rgbt <0.07, 0.03, 0.012, 0.3>] [1 rgbt <0.07, 0.03, 0.012, 0.25>] }]
+      [0.26 granite scale <0.022, 0.40, 0.022>
+         color_map { [0 rgbt 1] [0.74 rgbt 1] [0.80 rgbt <0.07, 0.03, 0.012, 0.55>] [1 rgbt <0.07, 0.03, 0.012, 0.5>] }]
+      [1.00 granite scale <0.022, 0.40, 0.022>
+         color_map { [0 rgbt 1] [0.74 rgbt 1] [0.80 rgbt <0.07, 0.03, 0.012, 0.55>] [1 rgbt <0.07, 0.03, 0.012, 0.5>] }]
     }
   }
   finish { ambient 0 diffuse 0.72 }
 }
-// the stain took unevenly: darker and redder in some stretches, paler
-// where the wood was harder or the brush ran dry, and the hand has
-// darkened the grip
+// mineral streaks: long, narrow, greyish-dark, fraying at their ends;
+// and the stain, which took unevenly, darker and redder in stretches
+#declare Handle_Streaks = texture {
+  pigment {
+    bozo
+    warp { turbulence <0.25, 0.05, 0.25> octaves 3 }
+    scale <0.16, 3.2, 0.16>
+    translate <0.4, 1.3, 0.9>
+    color_map {
+      [0.00 rgbt 1]
+      [0.70 rgbt 1]
+      [0.78 rgbt <0.08, 0.045, 0.025, 0.55>]
+      [0.86 rgbt <0.06, 0.035, 0.02, 0.35>]
+      [1.00 rgbt <0.06, 0.035, 0.02, 0.35>]
+    }
+  }
+  finish { ambient 0 diffuse 0.72 }
+}
 #declare Handle_Stain = texture {
   pigment {
     bozo
@@ -544,19 +705,33 @@ union {
   }
   finish { ambient 0 diffuse 0.72 }
 }
+// the hand's grease and dirt on the swell, and a little in the dents
 #declare Handle_Grime = texture {
   pigment {
-    gradient y
-    scale Handle_Len
+    function { min(1, Handle_Palm(x, y, z) * 0.9 + 1.5 * Handle_Dents(x, y, z)) }
     color_map {
-      [0.00 rgbt <0.07, 0.04, 0.02, 1>]
-      [0.35 rgbt <0.07, 0.04, 0.02, 1>]
-      [0.65 rgbt <0.07, 0.04, 0.02, 0.8>]
-      [1.00 rgbt <0.07, 0.04, 0.02, 0.9>]
+      [0.00 rgbt <0.06, 0.045, 0.03, 1>]
+      [0.30 rgbt <0.06, 0.045, 0.03, 1>]
+      [0.75 rgbt <0.06, 0.045, 0.03, 0.62>]
+      [1.00 rgbt <0.05, 0.04, 0.03, 0.5>]
     }
   }
   finish { ambient 0 diffuse 0.72 }
 }
+// the whole finish twice, lacquered and rubbed, so that the palm's patch
+// can pass from one to the other
+#declare Handle_Glossy =
+  texture { Handle_Gloss }
+  texture { Handle_Pores }
+  texture { Handle_Streaks }
+  texture { Handle_Stain }
+  texture { Handle_Grime }
+#declare Handle_Rubbed =
+  texture { Handle_Matt }
+  texture { Handle_Pores }
+  texture { Handle_Streaks }
+  texture { Handle_Stain }
+  texture { Handle_Grime }
 #declare Handle_Shape = lathe {
   cubic_spline
   13,
@@ -573,10 +748,11 @@ union {
   <0.55, 10.25>,
   <0.00, Handle_Len>,
   <0.00, 10.25>
-  texture { Handle_Wood }
-  texture { Handle_Pores }
-  texture { Handle_Stain }
-  texture { Handle_Grime }
+  texture {
+    function { Handle_Palm(x, y, z) }
+    texture_map { [0.35 Handle_Glossy] [0.85 Handle_Rubbed] }
+  }
+  interior { ior 1.5 }
 }
 // A ferrule of nickel-plated steel, its end rolled over where it meets the
 // wood. Handling has dulled it and left fine scratches, most of them
@@ -659,8 +835,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 24, 6, -3) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 148, 2, 9) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 143, 30, 22) }
   object { Handle }
 }
 
@@ -694,11 +870,25 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
+// The blade, a centimetre and more above the paper, should throw a thin
+// soft shadow forward and to the right, away from the soft box; the area
+// light samples too few points to find a strip this narrow, so it is laid
+// on the paper too, along the line where the box's middle throws it.
+#declare Blade_H = Axis_Y;
+#declare Shade_K = Blade_H / (Box_C.y - Blade_H);
+#declare Shade_Z = Clamp_Z + Shade_K * (Clamp_Z - Box_C.z);
+#declare Shade_X0 = Leg_L + 0.5 + Shade_K * (Leg_L + 0.5 - Box_C.x);
+#declare Shade_X1 = Leg_R - 0.5 + Shade_K * (Leg_R - 0.5 - Box_C.x);
+#declare Blade_Shade = function(x, z) {
+  (0.45 * exp(-pow((z - Shade_Z) / 0.14, 2)) + 0.30 * exp(-pow((z - Shade_Z) / 0.40, 2)))
+  * min(1, max(0, (x - Shade_X0) / 0.6)) * min(1, max(0, (Shade_X1 - x) / 0.6))
+  * (0.8 + 0.4 * f_noise3d(x * 0.6, 0.5, 0.5))
+}
 box {
-  <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 1, 0.0012, Arch_Top + 1.5>
+  <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>
   texture {
     pigment {
-      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z)) }
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + 0.5 * Blade_Shade(x, z)) }
       color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
     }
     finish { ambient 0 diffuse 0 }

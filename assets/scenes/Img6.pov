@@ -109,14 +109,61 @@ box {
 }
 
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
-Photo_Paper(Paper_Col, 61)
+// Coloured art paper: a broad mottle from the dye, and fibres laid mostly
+// one way by the paper machine, a shade lighter or darker than the sheet,
+// rather than an even grain.
+#macro Paper_Fibres(Col, K)
+  pigment {
+    wrinkles
+    turbulence 0.35
+    color_map {
+      [0.00 color Col * (K - 0.022)]
+      [0.45 color Col * (K - 0.004)]
+      [0.60 color Col * (K + 0.004)]
+      [1.00 color Col * (K + 0.022)]
+    }
+    scale <2.2, 1, 0.28>
+    rotate y * 12
+  }
+#end
+#macro Fibre_Paper(Col, Seed)
+  #local S = seed(Seed);
+  #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
+  #local P_Dark  = Paper_Fibres(Col, 0.970)
+  #local P_Light = Paper_Fibres(Col, 1.020)
+  plane {
+    y, 0
+    texture {
+      pigment {
+        bozo
+        turbulence 0.6
+        pigment_map {
+          [0.0 P_Dark]
+          [1.0 P_Light]
+        }
+        scale 45
+        translate Off
+      }
+      normal {
+        average
+        normal_map {
+          [1 wrinkles 0.035 scale <1.8, 1, 0.25> rotate y * 12]
+          [1 bumps 0.05 scale <80, 1, 60>]
+        }
+        translate Off
+      }
+      finish { ambient 0 diffuse 0.85 specular 0.04 roughness 0.08 }
+    }
+  }
+#end
+Fibre_Paper(Paper_Col, 61)
 // Dust only here and there: a few grains in a loose drift near the grips, a
-// couple of lint fibres, and odd grains elsewhere, of all sizes.
-Photo_Dust(62, 9, 95, 150, -70, -35,
+// couple of lint fibres at the far left, and one or two stray bits.
+Photo_Dust(62, 5, 95, 150, -70, -35,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.3)
-Photo_Dust(64, 5, -190, -120, 60, 120,
+Photo_Dust(64, 3, -190, -120, 60, 120,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 0.9)
-Photo_Dust(65, 6, -200, 200, -120, 200,
+Photo_Dust(65, 2, -200, 200, -120, 200,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.8)
 
 // ---- materials -------------------------------------------------------------
@@ -269,7 +316,9 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 // slightly uneven colour.
 // The two were dipped from different batches, so their greens differ a
 // touch.
-#macro Grip_Texture(Col, Off)
+// Wear: the centre of a patch on the top of the grip where the palm has
+// rubbed the dip's skin thin and matt, and how long it is.
+#macro Grip_Texture(Col, Off, Wear, Wear_L)
   #local P = pigment {
     bozo
     color_map { [0 color Col * 0.93] [1 color Col * 1.04] }
@@ -287,22 +336,46 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   }
   // the sheen comes and goes: where hands have rubbed the skin it is
   // duller, where the dip ran thick it is glossier
-  texture {
+  #local T_Skin = texture {
     bozo
     texture_map {
       [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.72 specular 0.35 roughness 0.06
-                     reflection { 0.015 } }]
+            finish { ambient 0 diffuse 0.72 specular 0.55 roughness 0.045
+                     reflection { 0.01, 0.04 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.68 specular 0.5 roughness 0.045
-                     reflection { 0.02 } }]
+            finish { ambient 0 diffuse 0.68 specular 0.75 roughness 0.032
+                     reflection { 0.015, 0.06 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3
   }
+  // rubbed: paler, greyer, and the gloss gone, with fine scuffs
+  #local T_Rubbed = texture {
+    pigment {
+      granite
+      color_map { [0 color Col * 1.04 + 0.008] [1 color Col * 1.14 + 0.014] }
+      scale 2
+    }
+    normal { average normal_map { [1 N] [1 bumps 0.08 scale <1.5, 0.3, 0.3>] } }
+    finish { ambient 0 diffuse 0.76 specular 0.18 roughness 0.08 }
+  }
+  #local Wx = Wear.x;
+  #local Wz = Wear.z;
+  texture {
+    function {
+      min(1, max(0, 1 - pow((x - Wx) / Wear_L, 2) - pow((z - Wz) / 3.2, 2))
+             * 1.8 * (0.35 + 0.65 * f_noise3d(x * 0.12 + Wz, 0, z * 0.3)))
+    }
+    texture_map {
+      [0.00 T_Skin]
+      [0.15 T_Skin]
+      [1.00 T_Rubbed]
+      [1.00 T_Rubbed]
+    }
+  }
 #end
-#declare T_Grip_A = Grip_Texture(srgb <0.055, 0.29, 0.13>, <13, 0, 7>)
-#declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>)
+#declare T_Grip_A = Grip_Texture(srgb <0.055, 0.29, 0.13>, <13, 0, 7>, <88, 0, 11.5>, 16)
+#declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>, <68, 0, -10>, 11)
 
 // ---- geometry --------------------------------------------------------------
 #declare Mid_Y    = 6.6;     // mid-plane of the joint above the table
@@ -364,7 +437,7 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
         Head_U(Plan_X[I]), <Head_Half(Plan_X[I]), Plan_W[I]>,
       #end
     },
-    y, Head_Ex, 150, 96)
+    y, Head_Ex, 320, 96)
 #end
 #declare Head_Loft = Head_Loft_At(0)
 

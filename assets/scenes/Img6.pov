@@ -13,7 +13,7 @@
 // gap between the jaws, saw-edged where the nose's serrations end at it, a
 // small toothed lens where the pipe grip is, the two ground bevels of the
 // side cutter, and the round edge of the upper half's boss standing a little
-// proud of the lower half round a plain flush rivet.
+// proud of the lower half round a peened rivet.
 
 #version 3.7;
 #include "photo-c.inc"
@@ -29,7 +29,21 @@ global_settings {
 // the far paper go soft.
 Photo_Camera(<0, 360, -250>, <0, 0, 7>, 800 / 547, 28)
 
-sky_sphere { Photo_Room }
+// The room round the set: the orange paper sweeps up behind the table and
+// throws its colour on the walls, so low down the room is a dark warm
+// brown; higher up the grey ceiling.
+sky_sphere {
+  pigment {
+    gradient y
+    color_map {
+      [0.00 color rgb <0.24, 0.085, 0.035>]
+      [0.18 color rgb <0.15, 0.07, 0.04>]
+      [0.45 color rgb 0.09]
+      [0.70 color rgb 0.16]
+      [1.00 color rgb 0.30]
+    }
+  }
+}
 
 // Long overhead softbox behind the pliers: the flat top of the head and the
 // grips mirror it. Close to the set, so the paper is brighter behind the tool
@@ -88,21 +102,68 @@ box {
     }
     color_map { [0 color rgb 0] [1 color rgb 1] }
   }
-  finish { ambient 0 diffuse 0 emission 2.6 }
+  finish { ambient 0 diffuse 0 emission 4.0 }
   no_shadow
   no_image
   no_radiosity
 }
 
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
-Photo_Paper(Paper_Col, 61)
+// Coloured art paper: a broad mottle from the dye, and fibres laid mostly
+// one way by the paper machine, a shade lighter or darker than the sheet,
+// rather than an even grain.
+#macro Paper_Fibres(Col, K)
+  pigment {
+    wrinkles
+    turbulence 0.35
+    color_map {
+      [0.00 color Col * (K - 0.022)]
+      [0.45 color Col * (K - 0.004)]
+      [0.60 color Col * (K + 0.004)]
+      [1.00 color Col * (K + 0.022)]
+    }
+    scale <2.2, 1, 0.28>
+    rotate y * 12
+  }
+#end
+#macro Fibre_Paper(Col, Seed)
+  #local S = seed(Seed);
+  #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
+  #local P_Dark  = Paper_Fibres(Col, 0.970)
+  #local P_Light = Paper_Fibres(Col, 1.020)
+  plane {
+    y, 0
+    texture {
+      pigment {
+        bozo
+        turbulence 0.6
+        pigment_map {
+          [0.0 P_Dark]
+          [1.0 P_Light]
+        }
+        scale 45
+        translate Off
+      }
+      normal {
+        average
+        normal_map {
+          [1 wrinkles 0.035 scale <1.8, 1, 0.25> rotate y * 12]
+          [1 bumps 0.05 scale <80, 1, 60>]
+        }
+        translate Off
+      }
+      finish { ambient 0 diffuse 0.85 specular 0.04 roughness 0.08 }
+    }
+  }
+#end
+Fibre_Paper(Paper_Col, 61)
 // Dust only here and there: a few grains in a loose drift near the grips, a
-// couple of lint fibres, and odd grains elsewhere, of all sizes.
-Photo_Dust(62, 9, 95, 150, -70, -35,
+// couple of lint fibres at the far left, and one or two stray bits.
+Photo_Dust(62, 5, 95, 150, -70, -35,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.3)
-Photo_Dust(64, 5, -190, -120, 60, 120,
+Photo_Dust(64, 3, -190, -120, 60, 120,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 0.9)
-Photo_Dust(65, 6, -200, 200, -120, 200,
+Photo_Dust(65, 2, -200, 200, -120, 200,
            srgb <0.97, 0.80, 0.70>, srgb <0.35, 0.10, 0.05>, 1.8)
 
 // ---- materials -------------------------------------------------------------
@@ -114,16 +175,16 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   average
   normal_map {
     [3 bumps 0.002 scale <2.5, 1, 0.04>]
-    [2 bumps 0.012 scale <14, 1, 0.25>]
+    [2 bumps 0.004 scale <14, 1, 0.25>]
     [1 wrinkles 0.01 scale 3]
   }
 }
 #declare P_Ground_Lines = pigment {
   bozo
   color_map {
-    [0.0 color rgb <0.52, 0.53, 0.55>]
-    [0.5 color rgb <0.56, 0.57, 0.59>]
-    [1.0 color rgb <0.54, 0.55, 0.57>]
+    [0.0 color rgb <0.540, 0.550, 0.570>]
+    [0.5 color rgb <0.556, 0.566, 0.586>]
+    [1.0 color rgb <0.548, 0.558, 0.578>]
   }
   scale <40, 1, 0.35>
 }
@@ -149,18 +210,19 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   pigment_pattern { function { F_Print_Jaw(x, y, z) } }
   texture_map { [0 T_Face_Clean] [0.9 T_Face_Smudged] }
 }
-// The sides are left as forged and tumbled: dark, fine-pitted, with only
-// a broad dull sheen.
+// The sides are left as forged, then tumbled and buffed: fine-pitted and
+// darker than the faces, but bright enough to mirror the paper beside them
+// as a dull orange glow.
 #declare T_Flank = texture {
   pigment {
     granite
-    color_map { [0 color rgb <0.22, 0.225, 0.235>] [1 color rgb <0.30, 0.305, 0.315>] }
+    color_map { [0 color rgb <0.34, 0.345, 0.355>] [1 color rgb <0.42, 0.425, 0.435>] }
     scale 1.5
   }
-  normal  { granite 0.15 scale 0.8 }
+  normal  { granite 0.07 scale 0.8 }
   finish  {
-    ambient 0 diffuse 0.40 brilliance 1.3 specular 0.25 roughness 0.05 metallic 0.8
-    reflection { 0.06, 0.14 metallic }
+    ambient 0 diffuse 0.22 brilliance 1.5 specular 0.3 roughness 0.035 metallic 0.9
+    reflection { 0.22, 0.36 metallic }
   }
 }
 // The arms under the covers, the same forging.
@@ -172,6 +234,31 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   finish  {
     ambient 0 diffuse 0.45 brilliance 1.5 specular 0.6 roughness 0.02 metallic 0.8
     reflection { 0.20, 0.35 metallic }
+  }
+}
+// The rounded edges were polished with the faces but never ground flat, so
+// they carry no lines: a clean mirror that sweeps through every angle and
+// so always finds the softbox for a bright rim, then the dark room, then the
+// orange paper as it turns down into the flank.
+#declare T_Roll = texture {
+  pigment { color rgb <0.56, 0.57, 0.59> }
+  normal  { bumps 0.004 scale <3, 1, 0.3> }
+  finish  {
+    ambient 0 diffuse 0.08 brilliance 2.5 specular 0.5 roughness 0.01 metallic 1
+    reflection { 0.50, 0.66 metallic }
+  }
+}
+// The head by the way each part of its surface faces: the ground faces on
+// top, the polished roll of the edges, the forged flanks below it.
+#declare T_Head = texture {
+  slope { y }
+  texture_map {
+    [0.00 T_Flank]
+    [0.60 T_Flank]
+    [0.72 T_Roll]
+    [0.955 T_Roll]
+    [0.985 T_Face]
+    [1.00 T_Face]
   }
 }
 // The cutter bevels are ground on a wheel across the edge: duller and a
@@ -193,27 +280,45 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
     reflection { 0.05, 0.15 metallic }
   }
 }
+// The serrations are milled, then the whole nose was polished: the ridges'
+// flanks are bright steel, so each one shows lit or shaded by its slope.
+#declare T_Serr = texture {
+  pigment { color rgb <0.50, 0.51, 0.53> }
+  normal  { bumps 0.05 scale 0.2 }
+  finish  {
+    ambient 0 diffuse 0.45 brilliance 1.4 specular 0.55 roughness 0.02 metallic 0.8
+    reflection { 0.18, 0.32 metallic }
+  }
+}
 // Down in the gaps little light gets in.
 #declare T_Slit = texture {
   pigment { color rgb 0.06 }
   finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
-// The rivet was peened over and ground flush with the face: the same ground
-// steel, its lines at another angle from the hammering, so it shows only as
-// a faintly different disc in the sheen.
+// The rivet's head was peened over: a low dome with the hammer's facets
+// still in it, polished over with the faces but not ground flat.
 #declare T_Rivet = texture {
-  pigment { P_Ground_Lines rotate y * 35 }
-  normal  { N_Ground_Lines rotate y * 35 scale 0.9 }
+  pigment { color rgb <0.55, 0.56, 0.58> }
+  normal  { crackle 0.06 scale 0.7 }
   finish  {
-    ambient 0 diffuse 0.10 brilliance 2.5 specular 0.35 roughness 0.016 metallic 1
-    reflection { 0.26, 0.36 metallic }
+    ambient 0 diffuse 0.16 brilliance 2.0 specular 0.35 roughness 0.02 metallic 1
+    reflection { 0.26, 0.38 metallic }
   }
+}
+// The face of the step between the halves, and the hollow at its foot:
+// the grinder never reached in there.
+#declare T_Step = texture {
+  pigment { color rgb 0.16 }
+  finish  { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 metallic 0.7
+            reflection { 0.03, 0.08 metallic } }
 }
 // Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
 // slightly uneven colour.
 // The two were dipped from different batches, so their greens differ a
 // touch.
-#macro Grip_Texture(Col, Off)
+// Wear: the centre of a patch on the top of the grip where the palm has
+// rubbed the dip's skin thin and matt, and how long it is.
+#macro Grip_Texture(Col, Off, Wear, Wear_L)
   #local P = pigment {
     bozo
     color_map { [0 color Col * 0.93] [1 color Col * 1.04] }
@@ -231,22 +336,46 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   }
   // the sheen comes and goes: where hands have rubbed the skin it is
   // duller, where the dip ran thick it is glossier
-  texture {
+  #local T_Skin = texture {
     bozo
     texture_map {
       [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.72 specular 0.35 roughness 0.06
-                     reflection { 0.015 } }]
+            finish { ambient 0 diffuse 0.72 specular 0.55 roughness 0.045
+                     reflection { 0.01, 0.04 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.68 specular 0.5 roughness 0.045
-                     reflection { 0.02 } }]
+            finish { ambient 0 diffuse 0.68 specular 0.75 roughness 0.032
+                     reflection { 0.015, 0.06 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3
   }
+  // rubbed: paler, greyer, and the gloss gone, with fine scuffs
+  #local T_Rubbed = texture {
+    pigment {
+      granite
+      color_map { [0 color Col * 1.04 + 0.008] [1 color Col * 1.14 + 0.014] }
+      scale 2
+    }
+    normal { average normal_map { [1 N] [1 bumps 0.08 scale <1.5, 0.3, 0.3>] } }
+    finish { ambient 0 diffuse 0.76 specular 0.18 roughness 0.08 }
+  }
+  #local Wx = Wear.x;
+  #local Wz = Wear.z;
+  texture {
+    function {
+      min(1, max(0, 1 - pow((x - Wx) / Wear_L, 2) - pow((z - Wz) / 3.2, 2))
+             * 1.8 * (0.35 + 0.65 * f_noise3d(x * 0.12 + Wz, 0, z * 0.3)))
+    }
+    texture_map {
+      [0.00 T_Skin]
+      [0.15 T_Skin]
+      [1.00 T_Rubbed]
+      [1.00 T_Rubbed]
+    }
+  }
 #end
-#declare T_Grip_A = Grip_Texture(srgb <0.055, 0.29, 0.13>, <13, 0, 7>)
-#declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>)
+#declare T_Grip_A = Grip_Texture(srgb <0.055, 0.29, 0.13>, <13, 0, 7>, <88, 0, 11.5>, 16)
+#declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>, <68, 0, -10>, 11)
 
 // ---- geometry --------------------------------------------------------------
 #declare Mid_Y    = 6.6;     // mid-plane of the joint above the table
@@ -256,14 +385,14 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 #declare Tip_X    = -44;
 #declare Head_End = 24;
 #declare Lap_R    = 12.4;    // radius of the upper half's boss round the rivet
-#declare Lap_Drop = 0.5;     // how far the lower half's face lies below the upper
+#declare Lap_Drop = 0.8;     // how far the lower half's face lies below the upper
 
 // In front of the joint the faces are ground on a long, gentle curve, so
 // the jaws thin toward the nose and reflections run smoothly over the
 // head; behind the boss the arms round down the same way toward the
 // handles. The underside lies flat on the paper.
 #declare Taper_X = -Lap_R - 0.5;
-#declare Jaw_R   = pow(Taper_X - Tip_X, 2) / (2 * 0.9);
+#declare Jaw_R   = pow(Taper_X - Tip_X, 2) / (2 * 1.7);
 #declare Back_X  = Lap_R + 1.0;
 #declare Back_R  = 60;
 #macro Head_Top(X)
@@ -272,20 +401,6 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 #end
 #macro Head_Slope(X)
   (X < Taper_X ? (Taper_X - X) / Jaw_R : (X > Back_X ? -(X - Back_X) / Back_R : 0))
-#end
-// The steel below the faces, the faces lowered by D.
-#macro Below_Faces(D)
-  intersection {
-    plane { y, Top_Y - D }
-    union {
-      cylinder { <Taper_X, Top_Y - D - Jaw_R, -50>, <Taper_X, Top_Y - D - Jaw_R, 50>, Jaw_R }
-      box { <Taper_X, -100, -50>, <200, 100, 50> }
-    }
-    union {
-      cylinder { <Back_X, Top_Y - D - Back_R, -50>, <Back_X, Top_Y - D - Back_R, 50>, Back_R }
-      box { <-200, -100, -50>, <Back_X, 100, 50> }
-    }
-  }
 #end
 // A cut modelled flat, with the face at y = 0 round X0, laid onto the
 // curved face there.
@@ -303,25 +418,31 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 #declare Plan_X = array[Plan_N] { -44, -43.4, -40, -32, -24, -16, -8, 0, 6, 12, 16, 20, 24 }
 #declare Plan_W = array[Plan_N] { 4.3, 4.95, 5.55, 6.8, 8.2, 9.8, 11.35, 12.0, 11.4, 9.6, 8.4, 7.9, 7.6 }
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
-// The forging's rounded section is cut by the ground faces at four fifths
-// of its half thickness, so the flanks stay round and the faces flat.
-#declare Flat_K = 0.8;
-#declare Head_Loft = Rounded_Loft(
-  spline { natural_spline
-    #for (I, 0, Plan_N - 1)
-      Head_U(Plan_X[I]), <Plan_X[I], (Base_Y + Head_Top(Plan_X[I])) / 2, 0>,
-    #end
-  },
-  spline { natural_spline
-    #for (I, 0, Plan_N - 1)
-      Head_U(Plan_X[I]), <(Head_Top(Plan_X[I]) - Base_Y) / 2 / Flat_K, Plan_W[I]>,
-    #end
-  },
-  y, 3.5, 140, 80)
+// The forging's section is a rounded block, symmetric about its mid-plane
+// as the die left it: the faces crown gently across and roll over into the
+// flanks on a broad radius, so there is no wall and no sharp edge anywhere.
+// The underside is shaved flat by a hair where it rests on the paper.
+#declare Head_Ex = 5.0;
+#declare Head_K  = 1.04;
+#macro Head_Half(X) ((Head_Top(X) - Base_Y) / 2 * Head_K) #end
+#macro Head_Loft_At(D)
+  Rounded_Loft(
+    spline { natural_spline
+      #for (I, 0, Plan_N - 1)
+        Head_U(Plan_X[I]), <Plan_X[I], Head_Top(Plan_X[I]) - D - Head_Half(Plan_X[I]), 0>,
+      #end
+    },
+    spline { natural_spline
+      #for (I, 0, Plan_N - 1)
+        Head_U(Plan_X[I]), <Head_Half(Plan_X[I]), Plan_W[I]>,
+      #end
+    },
+    y, Head_Ex, 320, 96)
+#end
+#declare Head_Loft = Head_Loft_At(0)
 
 #declare Head_Solid = intersection {
-  object { Head_Loft texture { T_Flank } }
-  object { Below_Faces(0) texture { T_Face } }
+  object { Head_Loft texture { T_Head } }
   plane { -y, -Base_Y texture { T_Flank } }
 }
 
@@ -333,10 +454,28 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   box { <-80, -1, -40>, <0, 40, 0> }
   box { <0, -1, 0>, <80, 40, 40> }
 }
+// Next to the step the lower half lies in the upper half's shade: its
+// face darkens toward the foot of the step over a millimetre or so.
+#declare Shade_R = Lap_R + 2.0;
+#declare T_Shaded = texture {
+  pigment { color rgb <0.30, 0.305, 0.315> }
+  finish  { ambient 0 diffuse 0.2 brilliance 2 specular 0.2 roughness 0.03 metallic 1
+            reflection { 0.12, 0.2 metallic } }
+}
+#declare T_Lower_Face = texture {
+  cylindrical
+  texture_map {
+    [0.0 T_Head]
+    [1 - (Lap_R + 1.3) / Shade_R T_Head]
+    [1 - Lap_R / Shade_R T_Shaded]
+    [1.0 T_Shaded]
+  }
+  scale Shade_R
+}
 #declare Lap_Cut = intersection {
   object { Lower_Half texture { T_Teeth } }
-  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R inverse texture { T_Teeth } }
-  object { Below_Faces(Lap_Drop) inverse texture { T_Face } }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R inverse texture { T_Step } }
+  object { Head_Loft_At(Lap_Drop) inverse texture { T_Lower_Face } }
 }
 // The step's upper edge is broken by a narrow chamfer, which catches the
 // light as a fine bright arc.
@@ -347,6 +486,14 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   cone { <0, Top_Y - Lap_Chamfer_W - 20, 0>, Lap_R + 20,
          <0, Top_Y + 1, 0>, Lap_R - Lap_Chamfer_W - 1 inverse }
   texture { T_Edge }
+}
+// The lower half does not quite meet the step: a hair of dark gap at its
+// foot, where the boss's edge crosses the lower half.
+#declare Lap_Gap = intersection {
+  object { Lower_Half }
+  cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.34 }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
+  texture { T_Slit }
 }
 // Where the halves lie on each other the flank shows the joint as a fine
 // line at mid height.
@@ -397,20 +544,65 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   texture { T_Edge }
 }
 
+// At the flat grip the jaws' top edges along the gap are bevelled wide, and
+// the cross serrations of the gripping faces run out through the bevels as
+// ridges, one lit flank and one shaded flank each.
+#declare Serr_P = 1.25;      // pitch of the serrations
+#declare Grip_C = 1.25;      // width of the bevel at the flat grip
+#declare Grip_Bevel = union {
+  #local X = Tip_X - 2;
+  #while (X < Grip_X1 + 0.6)
+    #local X1 = X + 2;
+    union {
+      intersection {
+        plane { <0, -1, 1>, 0 translate y * -Grip_C }
+        box { <X, -Grip_C - 1, 0>, <X1, 5, Grip_C + 0.5> }
+      }
+      intersection {
+        plane { <0, -1, -1>, 0 translate y * (-Lap_Drop - Grip_C) }
+        box { <X, -Lap_Drop - Grip_C - 1, -Grip_C - 0.5>, <X1, 5, 0> }
+      }
+      On_Face((X + X1) / 2)
+    }
+    #local X = X1;
+  #end
+  texture { T_Serr }
+}
+#declare Grip_Ridges = union {
+  #local S = seed(663);
+  #for (Side, -1, 1, 2)
+    #local X = Tip_X + 0.9 + (Side > 0 ? 0 : Serr_P / 2);
+    #while (X < Grip_X1 + 0.3)
+      #local Hw = 0.52 + RRand(-0.04, 0.04, S);
+      #local Dp = 0.42 + RRand(-0.06, 0.06, S);
+      prism { linear_sweep linear_spline -0.3, Grip_C * 1.42 + 0.2, 4,
+              <-Hw, 0.4>, <Hw, 0.4>, <0, -Dp>, <-Hw, 0.4>
+              rotate x * -90
+              rotate x * -45
+              translate y * -Grip_C
+              scale <1, 1, Side>
+              translate <X + RRand(-0.04, 0.04, S), (Side > 0 ? 0 : -Lap_Drop), 0>
+              On_Face(X) }
+      #local X = X + Serr_P;
+    #end
+  #end
+  texture { T_Serr }
+}
+
 // Serrations: vertical grooves across the gripping faces. The two jaws'
 // teeth sit half a pitch apart, and no two grooves are cut quite alike.
 #declare Serrations = union {
   #local S = seed(661);
   #for (Side, -1, 1, 2)
-    #local X = Tip_X + 0.9 + (Side > 0 ? 0 : 0.5);
+    #local X = Tip_X + 0.9 + (Side > 0 ? 0 : Serr_P / 2);
     #while (X < Grip_X1)
-      #local Hw = 0.42 + RRand(-0.03, 0.03, S);
-      #local Dp = 0.85 + RRand(-0.08, 0.08, S);
+      #local Hw = 0.52 + RRand(-0.04, 0.04, S);
+      #local Dp = 0.45 + RRand(-0.06, 0.06, S);
       prism { linear_sweep linear_spline -20, 30, 4,
               <-Hw, -0.1>, <Hw, -0.1>, <0, Dp>, <-Hw, -0.1>
               scale <1, 1, Side>
               translate x * (X + RRand(-0.04, 0.04, S)) }
-      #local X = X + 1.0;
+      #local X = X + Serr_P;
     #end
   #end
   texture { T_Teeth }
@@ -456,20 +648,40 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
 // Side cutter: each jaw ground to a bevel sloping down to its cutting edge;
 // closed, the edges meet along the gap, so from above the two bevels make a
 // long narrow groove, pointed at both ends.
+// The bevels are hollow-ground on the wheel's rim, so each is a shallow
+// concave that shades from the edge up to the face.
+#declare Cut_Wheel = 3.0;
+#declare Cut_L2 = Cut_W * Cut_W + Cut_D * Cut_D;
+#declare Cut_Hub = <Cut_W / 2, Cut_D / 2>
+  + sqrt(Cut_Wheel * Cut_Wheel - Cut_L2 / 4) * <-Cut_D, Cut_W> / sqrt(Cut_L2);
 #macro Cutter_Bevel(Side, Y)
   intersection {
-    plane { <0, -1,  Cut_D / Cut_W>, 0 }
-    plane { <0, -1, -Cut_D / Cut_W>, 0 }
+    cylinder { <-10, Cut_Hub.v, Side * Cut_Hub.u>, <10, Cut_Hub.v, Side * Cut_Hub.u>, Cut_Wheel }
     plane { < Cut_D / Cut_End, -1, 0>, 0 translate x *  Cut_E }
     plane { <-Cut_D / Cut_End, -1, 0>, 0 translate x * -Cut_E }
     box { <-10, -5, 0>, <10, 5, 10 * Side> }
     translate <Cut_X, Y - Cut_D, 0>
   }
 #end
+// The cutting edges are honed last, a narrow steeper facet along each
+// edge: it shows as a fine bright line either side of the gap.
+#macro Cutter_Hone(Side, Y)
+  intersection {
+    plane { <0, -1,  1.3>, 0 }
+    plane { <0, -1, -1.3>, 0 }
+    box { <-Cut_E - Cut_End * 0.3, -5, 0>, <Cut_E + Cut_End * 0.3, 5, 10 * Side> }
+    translate <Cut_X, Y - Cut_D - 0.5, 0>
+  }
+#end
 #declare Cutter = union {
   Cutter_Bevel( 1, 0)
   Cutter_Bevel(-1, -Lap_Drop)
   texture { T_Bevel }
+}
+#declare Cutter_Edge = union {
+  Cutter_Hone( 1, 0)
+  Cutter_Hone(-1, -Lap_Drop)
+  texture { T_Edge }
 }
 
 // Behind the joint the two arms part.
@@ -479,23 +691,37 @@ Photo_Dust(65, 6, -200, 200, -120, 200,
   texture { T_Slit }
 }
 
-// Rivet: the pin was peened over and ground flush with the face, so it is a
-// flat disc inside a fine ring, no dome.
+// Rivet: the pin was peened over into a low dome that stands a little
+// proud of the face, with a fine dark ring where it meets the face and a
+// rolled lip round its foot that catches the light.
 #declare Rivet_R = 3.9;
-#declare Rivet = cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 0.02, 0>, Rivet_R texture { T_Rivet } }
-#declare Rivet_Ring = torus { Rivet_R + 0.05, 0.16 translate y * Top_Y texture { T_Slit } }
+#declare Rivet_H = 0.35;
+#declare Rivet = union {
+  intersection {
+    sphere { <0, Top_Y + Rivet_H - (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H), 0>,
+             (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H) }
+    cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 2, 0>, Rivet_R }
+  }
+  torus { Rivet_R - 0.12, 0.16 translate y * (Top_Y + 0.02) }
+  texture { T_Rivet }
+}
+#declare Rivet_Ring = torus { Rivet_R + 0.12, 0.17 translate y * Top_Y texture { T_Slit } }
 
 #declare Head = union {
   difference {
     object { Head_Solid }
     object { Lap_Cut }
+    object { Lap_Gap }
     object { Lap_Chamfer }
     object { Wall_Seam }
     object { Jaw_Gap }
     object { Jaw_Chamfers }
     object { Serrations }
+    object { Grip_Bevel }
+    object { Grip_Ridges }
     object { Pipe_Grip On_Face(Pipe_X) }
     object { Cutter On_Face(Cut_X) }
+    object { Cutter_Edge On_Face(Cut_X) }
     object { Arm_Gap }
     object { Rivet_Ring }
   }

@@ -78,12 +78,11 @@ global_settings {
   sqrt(pow(x - Ax - min(max(((x - Ax) * Dx + (y - Ay) * Dy) / L2, 0), 1) * Dx, 2)
      + pow(y - Ay - min(max(((x - Ax) * Dx + (y - Ay) * Dy) / L2, 0), 1) * Dy, 2))
 #end
-#declare Fn_Skip = function { pattern { granite scale 2.5 } }
 #declare F_Scratch = function {
   min(Seg_XY(<-106, -23>, <-84, -28.5>), Seg_XY(<-84, -28.5>, <-63, -30>),
       Seg_XY(<29, -3>, <51, -12.5>),
       Seg_XY(<-86, -117>, <-79, -131>))
-  + 0.22 * Fn_Skip(x, y, z)
+  + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
 }
 // Clamshell screws on the side that faces the camera (local -Z): where they
 // sit, and how deep the skin lies there.
@@ -99,7 +98,6 @@ global_settings {
 #end
 // Grey dust packed round the mouths of the screw wells and into the step
 // where the gear case leaves the motor housing, in clumps.
-#declare Fn_Dust_Clump = function { pattern { bozo turbulence 0.8 scale 1.3 } }
 #declare F_Ring_Dust = function {
   max(0, 1 - min(
     #for (I, 0, 4)
@@ -108,15 +106,17 @@ global_settings {
     Ring_Dist(Screw_Spots[5], 3.9)) / 1.1)
 }
 #declare F_Dust_Amount = function {
-  max(F_Ring_Dust(x, y, z), (x > 23.8) * max(0, 1 - (x - 24) / 2.6))
-  * min(max((Fn_Dust_Clump(x, y, z) - 0.3) * 2.4, 0), 1)
+  0.99 * max(F_Ring_Dust(x, y, z), (x > 23.8) * max(0, 1 - (x - 24) / 2.6))
+  * min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.6) * 2.4, 0), 1)
 }
+// (a pattern's value wraps past 1: held under it, so the scratches do not
+// come back every millimetre)
 #declare P_Body = pigment {
-  function { F_Scratch(x, y, z) }
+  function { min(F_Scratch(x, y, z), 0.99) }
   pigment_map {
-    [0.00 color srgb <0.27, 0.31, 0.50>]
-    [0.10 color srgb <0.21, 0.25, 0.45>]
-    [0.22 function { F_Dust_Amount(x, y, z) }
+    [0.00 color srgb <0.30, 0.34, 0.52>]
+    [0.12 color srgb <0.22, 0.26, 0.46>]
+    [0.25 function { F_Dust_Amount(x, y, z) }
           pigment_map { [0 P_Body] [1 color srgb <0.40, 0.40, 0.41>] }]
   }
 }
@@ -124,31 +124,34 @@ global_settings {
 // wandering over the motor's flank, where the cut of the mould varied and
 // hands have polished it; deep and fine on the grip, for the hand; none at
 // all on the smooth, slightly glossy top of the motor and on the gear case.
-#macro Grain_Texture(Depth, Size, Spec, Rough, Refl)
-  pigment { P_Body }
-  normal  { granite Depth scale Size }
-  finish  { ambient 0 diffuse 0.78 specular Spec roughness Rough
-            reflection { 0.0, Refl falloff 3 } }
-#end
+// One pigment under each (the housing's colour is costly to look up), the
+// grain's depth varying under it.
 #declare T_Body_Flank = texture {
-  bozo
-  turbulence 0.5
-  texture_map {
-    [0.15 Grain_Texture(0.04, 0.35, 0.2, 0.03, 0.04)]
-    [0.50 Grain_Texture(0.07, 0.4, 0.15, 0.045, 0.03)]
-    [0.85 Grain_Texture(0.11, 0.45, 0.10, 0.07, 0.025)]
+  pigment { P_Body }
+  normal {
+    bozo
+    turbulence 0.5
+    normal_map {
+      [0.15 granite 0.04 scale 0.35]
+      [0.50 granite 0.07 scale 0.4]
+      [0.85 granite 0.12 scale 0.45]
+    }
+    scale <40, 24, 30>
+    translate <-20, 13, 5>
   }
-  scale <40, 24, 30>
-  translate <-20, 13, 5>
+  finish { ambient 0 diffuse 0.78 specular 0.15 roughness 0.045
+           reflection { 0.0, 0.03 falloff 3 } }
 }
 #declare T_Body_Grip = texture {
-  bozo
-  texture_map {
-    [0.3 Grain_Texture(0.13, 0.28, 0.12, 0.05, 0.03)]
-    [0.8 Grain_Texture(0.2, 0.3, 0.07, 0.09, 0.02)]
+  pigment { P_Body }
+  normal {
+    bozo
+    normal_map { [0.3 granite 0.13 scale 0.28] [0.8 granite 0.2 scale 0.3] }
+    scale <14, 20, 14>
+    translate <3, -5, 0>
   }
-  scale <14, 20, 14>
-  translate <3, -5, 0>
+  finish { ambient 0 diffuse 0.78 specular 0.08 roughness 0.08
+           reflection { 0.0, 0.02 falloff 3 } }
 }
 // Polished in the mould: the top of the motor, the land along the parting
 // line, the gear case, the motor's back cap and the rim of the foot come out
@@ -953,7 +956,7 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     texture {
       pigment {
         function {
-          min(1, 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11)
+          min(0.99, 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11)
                  + 0.35 * exp(-F_Foot_Contact(x, y, z) / 2.2) + F_Cable_Hang(x, y, z))
         }
         color_map { [0 color rgbt <0.06, 0.055, 0.05, 1>] [1 color rgbt <0.06, 0.055, 0.05, 0>] }

@@ -146,7 +146,7 @@ global_settings {
   pigment { P_Body }
   normal {
     bozo
-    normal_map { [0.3 granite 0.13 scale 0.28] [0.8 granite 0.2 scale 0.3] }
+    normal_map { [0.3 granite 0.14 scale 0.55] [0.8 granite 0.2 scale 0.6] }
     scale <14, 20, 14>
     translate <3, -5, 0>
   }

@@ -34,7 +34,7 @@ global_settings {
   pigment_map {
     [0.000 P_Body_Mottle]
     [0.481 P_Body_Mottle]
-    [0.486 color srgb <0.22, 0.27, 0.47>]
+    [0.486 color srgb <0.17, 0.22, 0.45>]
     [0.491 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
@@ -54,7 +54,7 @@ global_settings {
   pigment_map {
     [0.000 P_Body_Mottle]
     [0.440 P_Body_Mottle]
-    [0.450 color srgb <0.24, 0.28, 0.46>]
+    [0.450 color srgb <0.19, 0.23, 0.44>]
     [0.462 P_Body_Mottle]
     [0.600 P_Body_Mottle]
     [0.607 color srgb <0.19, 0.23, 0.42>]
@@ -68,40 +68,111 @@ global_settings {
   function { min(max((-y - 117) / 16, 0), 1) }
   pigment_map { [0 P_Body] [1 P_Body_Worn] }
 }
-// Spark-eroded grain over most of the housing: a fine tooth that breaks
-// the highlight into a dull satin sheen, a little stronger or weaker where
-// the mould's grain was cut deeper or has worn, and where hands have
-// polished it.
-#declare T_Body_Matte = texture {
-  bozo
-  texture_map {
-    [0.48 pigment { P_Body }
-          normal  { granite 0.15 scale 0.5 }
-          finish  { ambient 0 diffuse 0.8 specular 0.1 roughness 0.07
-                    reflection { 0.0, 0.025 falloff 3 } }]
-    [0.62 pigment { P_Body }
-          normal  { granite 0.08 scale 0.5 }
-          finish  { ambient 0 diffuse 0.75 specular 0.22 roughness 0.035
-                    reflection { 0.005, 0.05 falloff 3 } }]
-  }
-  scale <45, 30, 30>
-  translate <-20, 13, 5>
+// Where something has dragged across the housing: a few fine pale
+// scratches, broken where the point skipped. Distance in the shell's side
+// plane to a line.
+#macro Seg_XY(A, B)
+  #local Ax = A.x; #local Ay = A.y;
+  #local Dx = B.x - A.x; #local Dy = B.y - A.y;
+  #local L2 = Dx * Dx + Dy * Dy;
+  sqrt(pow(x - Ax - min(max(((x - Ax) * Dx + (y - Ay) * Dy) / L2, 0), 1) * Dx, 2)
+     + pow(y - Ay - min(max(((x - Ax) * Dx + (y - Ay) * Dy) / L2, 0), 1) * Dy, 2))
+#end
+#declare F_Scratch = function {
+  min(Seg_XY(<-106, -23>, <-84, -28.5>), Seg_XY(<-84, -28.5>, <-63, -30>),
+      Seg_XY(<29, -3>, <51, -12.5>),
+      Seg_XY(<-86, -117>, <-79, -131>))
+  + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
 }
-// Polished in the mould: the land along the parting line, the gear case,
-// the motor's back cap and the rim of the foot come out smooth and glossy,
-// so the light runs along them in crisp lines.
+// Clamshell screws on the side that faces the camera (local -Z): where they
+// sit, and how deep the skin lies there.
+#declare Screw_Spots = array[6] {
+  <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-90, -118>
+}
+#macro Screw_Depth(P) (P.x > 16 ? 24.5 : (P.y < -60 ? 17 : 31)) #end
+// driven home by hand: some sit deeper than others, one stands proud
+#declare Screw_Sink = array[6] { 0.1, 0.8, 0.35, -0.45, 1.1, 0.55 }
+#macro Ring_Dist(P, R)
+  #local Px = P.x; #local Py = P.y;
+  abs(sqrt(pow(x - Px, 2) + pow(y - Py, 2)) - R)
+#end
+// Grey dust packed round the mouths of the screw wells and into the step
+// where the gear case leaves the motor housing, in clumps.
+#declare F_Ring_Dust = function {
+  max(0, 1 - min(
+    #for (I, 0, 4)
+      Ring_Dist(Screw_Spots[I], 3.9),
+    #end
+    Ring_Dist(Screw_Spots[5], 3.9)) / 1.1)
+}
+#declare F_Dust_Amount = function {
+  0.99 * max(F_Ring_Dust(x, y, z), (x > 23.8) * max(0, 1 - (x - 24) / 2.6))
+  * min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.6) * 2.4, 0), 1)
+}
+// (a pattern's value wraps past 1: held under it, so the scratches do not
+// come back every millimetre)
+#declare P_Body = pigment {
+  function { min(F_Scratch(x, y, z), 0.99) }
+  pigment_map {
+    [0.00 color srgb <0.30, 0.34, 0.52>]
+    [0.12 color srgb <0.22, 0.26, 0.46>]
+    [0.25 function { F_Dust_Amount(x, y, z) }
+          pigment_map { [0 P_Body] [1 color srgb <0.40, 0.40, 0.41>] }]
+  }
+}
+// The mould's spark-eroded grain is not one even pebbling: shallow and
+// wandering over the motor's flank, where the cut of the mould varied and
+// hands have polished it; deep and fine on the grip, for the hand; none at
+// all on the smooth, slightly glossy top of the motor and on the gear case.
+// One pigment under each (the housing's colour is costly to look up), the
+// grain's depth varying under it.
+#declare T_Body_Flank = texture {
+  pigment { P_Body }
+  normal {
+    bozo
+    turbulence 0.5
+    normal_map {
+      [0.15 granite 0.04 scale 0.35]
+      [0.50 granite 0.07 scale 0.4]
+      [0.85 granite 0.12 scale 0.45]
+    }
+    scale <40, 24, 30>
+    translate <-20, 13, 5>
+  }
+  finish { ambient 0 diffuse 0.78 specular 0.15 roughness 0.045
+           reflection { 0.0, 0.03 falloff 3 } }
+}
+#declare T_Body_Grip = texture {
+  pigment { P_Body }
+  normal {
+    bozo
+    normal_map { [0.3 granite 0.14 scale 0.55] [0.8 granite 0.2 scale 0.6] }
+    scale <14, 20, 14>
+    translate <3, -5, 0>
+  }
+  finish { ambient 0 diffuse 0.78 specular 0.08 roughness 0.08
+           reflection { 0.0, 0.02 falloff 3 } }
+}
+// Polished in the mould: the top of the motor, the land along the parting
+// line, the gear case, the motor's back cap and the rim of the foot come out
+// smooth and glossy, so the light runs along them in crisp lines.
 #declare T_Body_Gloss = texture {
   pigment { P_Body }
-  normal  { granite 0.012 scale 0.5 }
-  finish  { ambient 0 diffuse 0.7 specular 0.55 roughness 0.006
-            reflection { 0.02, 0.12 falloff 3 } }
+  normal  { granite 0.008 scale 0.5 }
+  finish  { ambient 0 diffuse 0.7 specular 0.5 roughness 0.008
+            reflection { 0.02, 0.11 falloff 3 } }
 }
 #declare F_Gloss = function {
-  max(max((abs(z) > 0.3) & (abs(z) < 3.4), x > 21), max(x < -114, y < -141.5))
+  max(max((abs(z) > 0.3) & (abs(z) < 3.4), x > 21),
+      max(max(x < -114, y < -141.5), y > 19.5 + (x + 50) * 0.035))
 }
+// 0 the flank, 0.5 the grip, 1 the smooth areas
 #declare T_Body_Skin = texture {
-  function { F_Gloss(x, y, z) }
-  texture_map { [0.5 T_Body_Matte] [0.5 T_Body_Gloss] }
+  function { select(F_Gloss(x, y, z) - 0.5, select(y + 37, 0.5, 0), 1) }
+  texture_map {
+    [0.25 T_Body_Flank] [0.25 T_Body_Grip]
+    [0.75 T_Body_Grip]  [0.75 T_Body_Gloss]
+  }
 }
 // The two halves of the clamshell meet on the middle plane: a fine dark
 // line round the whole outline where the edges do not quite close.
@@ -110,7 +181,12 @@ global_settings {
   texture_map {
     [0.00 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
     [0.16 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    [0.30 T_Body_Skin]
+    // a hair of flash where the mould halves met, paler than the skin
+    [0.16 pigment { color srgb <0.16, 0.21, 0.45> }
+          finish { ambient 0 diffuse 0.75 specular 0.5 roughness 0.01 }]
+    [0.36 pigment { color srgb <0.16, 0.21, 0.45> }
+          finish { ambient 0 diffuse 0.75 specular 0.5 roughness 0.01 }]
+    [0.36 T_Body_Skin]
     [1.00 T_Body_Skin]
   }
 }
@@ -147,31 +223,48 @@ global_settings {
   <-36, 5.4>, <-39.2, -2.8>, <-50, -2.4>, <-64, -0.9>, <-80, 1.3>, <-64, 2.0>, <-50, 3.4> })
 // rating plate: a thin foil rectangle leaning with the grip
 #declare Plate_Shape = box { <-5.5, -11, -40>, <5.5, 11, -8> rotate z * -11 translate <-71.5, -93, 0> }
-// Its print is a maker's band, a block of symbols and rows of small type, too
-// small to resolve: from the camera they are only a grey texture on silver.
+// Its print: a maker's band, rows of small type in word-like groups of
+// uneven length, two tiny square symbols and a short rule; too small to
+// read, from the camera only grey lines on silver.
 #declare Plate_Print = union {
-  box { <-4.6, 8.0, -40>, <4.6, 9.6, -8> }
+  box { <-4.6, 8.2, -40>, <4.6, 9.8, -8> }
   #local Sd = seed(77);
-  #for (I, 0, 13)
-    #local Y = 6.8 - I * 0.72;
-    box { <-4.5, Y, -40>, <-4.5 + 3.0 + 1.2 * rand(Sd), Y + 0.27, -8> }
-    #if (I < 9)
-      box { <0.4, Y, -40>, <0.4 + 1.5 + 2.6 * rand(Sd), Y + 0.27, -8> }
+  #for (I, 0, 12)
+    #local Y = 6.9 - I * 1.05;
+    // the block of symbols takes the bottom right corner
+    #local X1 = (I > 9 ? 0.0 : 4.5) - 2.6 * rand(Sd) * (I = 3 | I = 7 ? 1.6 : 1);
+    #local X = -4.5 + (I = 0 | I = 4 | I = 8 ? 0 : 0.5 * rand(Sd));
+    #while (X < X1 - 0.6)
+      #local W = min(0.5 + 1.9 * rand(Sd), X1 - X);
+      box { <X, Y, -40>, <X + W, Y + (I = 0 | I = 4 | I = 8 ? 0.55 : 0.42), -8> }
+      #local X = X + W + 0.42 + 0.15 * rand(Sd);
     #end
   #end
+  // a square in a square, and a plain one beside it
   difference {
-    box { <0.5, -9.6, -40>, <4.5, -6.6, -8> }
-    box { <0.8, -9.3, -41>, <2.3, -6.9, -7> }
-    box { <2.7, -9.3, -41>, <4.2, -6.9, -7> }
+    box { <0.6, -8.9, -40>, <2.4, -7.1, -8> }
+    box { <0.9, -8.6, -41>, <2.1, -7.4, -7> }
   }
-  box { <-4.5, -9.6, -40>, <-0.2, -9.3, -8> }
+  difference {
+    box { <1.2, -8.3, -40>, <1.8, -7.7, -8> }
+    box { <1.35, -8.15, -41>, <1.65, -7.85, -7> }
+  }
+  difference {
+    box { <2.9, -8.9, -40>, <4.5, -7.1, -8> }
+    box { <3.2, -8.6, -41>, <4.2, -7.4, -7> }
+  }
+  box { <-4.5, -9.8, -40>, <-0.4, -9.4, -8> }
   rotate z * -11 translate <-71.5, -93, 0>
 }
 // The print is a film on the plastic: a little more gloss than the grained
 // housing, and rubbed through in a few places at its edges.
 #declare F_Print = finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02
                             reflection { 0.01, 0.06 falloff 3 } }
-#declare P_Rub = pigment { granite turbulence 0.4 scale 3.5 translate <7, 3, 0> }
+#declare Fn_Rub = function { pattern { granite turbulence 0.4 scale 3.5 translate <7, 3, 0> } }
+// worn most along the panel's lower edge, which meets the bench first
+#declare P_Rub = pigment {
+  function { Fn_Rub(x, y, z) + 0.16 * min(max((-9.5 - y) / 3.5, 0), 1) }
+}
 #declare T_Ink_Black = texture {
   pigment { color srgb 0.035 }
   normal  { granite 0.025 scale 0.45 }
@@ -192,12 +285,23 @@ global_settings {
   pigment_pattern { object { Plate_Print color rgb 0 color rgb 1 } }
   texture_map {
     [0.5 T_Ink_Silver]
-    [0.5 pigment { color srgb 0.36 } finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }]
+    [0.5 pigment { color srgb 0.14 } finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }]
   }
 }
+// The silver went on in a second pass, a little off register: a hair of
+// the clear film shows blue along one side of each shape, and the silver
+// overlaps the black on the other.
+#declare Panel_Shapes = union { object { Decal_Emblem } object { Decal_Flash } }
 #declare T_Panel = texture {
-  pigment_pattern { object { union { object { Decal_Emblem } object { Decal_Flash } } color rgb 0 color rgb 1 } }
-  texture_map { [0.5 T_Ink_Black] [0.5 T_Ink_Silver] }
+  pigment_pattern { object { Panel_Shapes color rgb 0 color rgb 1 } }
+  texture_map {
+    [0.5 pigment_pattern { object { Panel_Shapes translate <0.65, -0.5, 0> color rgb 0 color rgb 1 } }
+         texture_map {
+           [0.5 T_Ink_Black]
+           [0.5 pigment { P_Body } finish { F_Print }]
+         }]
+    [0.5 T_Ink_Silver]
+  }
 }
 
 // A greasy thumb where the hand takes the drill, over the top of the grip:
@@ -281,10 +385,6 @@ global_settings {
 #declare T_Bit = texture {
   pigment { color rgb <0.50, 0.51, 0.53> }
   finish  { F_Bright_Steel reflection { 0.45, 0.6 metallic } }
-}
-#declare T_Screw = texture {
-  pigment { color rgb 0.25 }
-  finish  { F_Dark_Steel }
 }
 // Extruded rubber: faint lines along its length from the die, a soft sheen.
 #declare T_Cable = texture {
@@ -449,20 +549,25 @@ global_settings {
   object { Rounded_Disc(4.4, 4, 1.6) rotate x * 90 translate <-77, -62, 16.8> }
 }
 
-// Clamshell screws on the side that faces the camera (local -Z): small dark
-// wells with a screw head at the bottom.
-#declare Screw_Spots = array[6] {
-  <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-90, -118>
+// The screws: small dark wells with a screw head at the bottom.
+// Each was driven home by hand: the crosses stand at any angle, some sink
+// deeper, one sits a little proud, one has its recess chewed by a slipping
+// bit, and one is dull, with a bright scratch across it.
+#declare T_Screw_Dull = texture {
+  pigment {
+    function { abs(y - 0.45 * x - 0.35) }
+    color_map { [0 color rgb 0.55] [0.1 color rgb 0.55] [0.14 color rgb 0.2] [1 color rgb 0.2] }
+  }
+  normal { granite 0.2 scale 0.4 }
+  finish { ambient 0 diffuse 0.55 specular 0.12 roughness 0.08 }
 }
-#macro Screw_Depth(P) (P.x > 16 ? 24.5 : (P.y < -60 ? 17 : 31)) #end
-// Each was driven home by hand: the crosses stand at any angle, one sits a
-// little proud, and one has its recess chewed by a slipping bit.
 #declare Screw_Heads = union {
   #local Sd = seed(717);
   #for (I, 0, 5)
     #local P = Screw_Spots[I];
     #local Turn = 360 * rand(Sd);
-    #local Proud = (I = 3 ? 0.5 : 0.1 * rand(Sd));
+    #local Proud = -Screw_Sink[I] + 0.1 * rand(Sd);
+    #local Tint = 0.21 + 0.08 * rand(Sd);
     #for (S, -1, -1)
       difference {
         // a pan head: low dome toward the outside (+z here)
@@ -479,6 +584,11 @@ global_settings {
         #if (I = 1)
           cylinder { <0, 0, -1.6>, <0, 0, 2>, 0.8 }
         #end
+        #if (I = 2)
+          texture { T_Screw_Dull }
+        #else
+          texture { pigment { color rgb Tint } finish { F_Dark_Steel } }
+        #end
         rotate z * Turn
         translate z * Proud
         scale <1, 1, S>
@@ -486,7 +596,6 @@ global_settings {
       }
     #end
   #end
-  texture { T_Screw }
 }
 
 // Strain relief sleeve where the cable leaves the foot of the grip: a
@@ -616,7 +725,7 @@ global_settings {
     #for (I, 0, 5)
       #local P = Screw_Spots[I];
       #if (P.x > X0 & P.x < X1 & P.y > Y0 & P.y < Y1)
-        cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2>, 3.4 }
+        cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2 + max(Screw_Sink[I], 0)>, 3.4 }
       #end
     #end
     texture { T_Slot }
@@ -783,6 +892,31 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     Contact_Seg(Cable_Rest[13], Cable_Rest[14])) - Cable_R
 }
 #declare F_Contact = function { max(0, min(F_Drill_Contact(x, y, z), F_Cable_Contact(x, y, z))) }
+// The foot carries most of the drill's weight: the paper is darkest there.
+#declare F_Foot_Contact = function { Contact_Seg(<42, 0, -152>, <66, 0, -153>) }
+// Where the cable hangs in the air from the grip down to the paper it casts
+// its own shadow, thrown away from the key light and blurring the higher
+// the cable is: the cable's line projected from the softbox's centre.
+#declare Key_Light = <-230, 520, 190>;
+#declare Cable_Hang = array[7];
+#declare Cable_Hang_H = array[7];
+#for (K, 0, 6)
+  #local P = Cable_Path(K * 0.05);
+  #declare Cable_Hang[K] = Key_Light + (P - Key_Light) * (Key_Light.y / (Key_Light.y - P.y));
+  #declare Cable_Hang_H[K] = max(P.y - Cable_R, 0);
+#end
+#macro Hang_Shade(K)
+  #local H = (Cable_Hang_H[K] + Cable_Hang_H[K + 1]) / 2;
+  0.7 * exp(-H / 60)
+  * exp(-max(0, Contact_Seg(Cable_Hang[K], Cable_Hang[K + 1]) - Cable_R * 0.9) / (1.5 + 0.3 * H))
+#end
+#declare F_Cable_Hang = function {
+  max(
+    #for (K, 0, 4)
+      Hang_Shade(K),
+    #end
+    Hang_Shade(5))
+}
 // The paper is never one even white: a fine tooth from the pulp, a mottle
 // from its thickness, and broad clouds a few shades apart, as a roll of
 // paper is never quite even, the darker ones a little warmer. All in one
@@ -821,7 +955,10 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     // the shade where the drill and the cable rest on the paper
     texture {
       pigment {
-        function { 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11) }
+        function {
+          min(0.99, 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11)
+                 + 0.35 * exp(-F_Foot_Contact(x, y, z) / 2.2) + F_Cable_Hang(x, y, z))
+        }
         color_map { [0 color rgbt <0.06, 0.055, 0.05, 1>] [1 color rgbt <0.06, 0.055, 0.05, 0>] }
       }
       finish { F_Paper }

@@ -568,18 +568,19 @@ union {
 // poor ones narrow, and a mineral streak or two runs through. The handle's
 // local y is its length; local +x faces up, toward the camera.
 #declare Handle_Len = 10.5;
-#declare Ring_W = 0.14;                 // mean width of a year's growth
+#declare Ring_W = 0.20;                 // mean width of a year's growth
 // the heart of the tree: below and off to one side, so the camera looks
 // obliquely across the layers
 #declare Pith_X = -4.0;
 #declare Pith_Z = -3.6;
-// how far the layers have strayed from the plane they started in: slow
-// bends along the handle, a few rings deep, and a quicker ripple round a
-// knot that was never there
+// how far the layers have strayed from the plane they started in: the
+// billet was chosen straight-grained, so only a slow drift along the
+// handle, less than a ring deep, and a faint waver; the turning, not the
+// tree, draws the figure
 #declare Grain_Bend = function(x, y, z) {
-  0.55 * (f_noise3d(x * 0.25 + 0.3, y * 0.09, z * 0.25 + 0.7) - 0.5)
-  + 0.12 * (f_noise3d(x * 0.9 + 5.1, y * 0.28, z * 0.9 + 2.3) - 0.5)
-  + 0.03 * (f_noise3d(x * 4, y * 1.6, z * 4) - 0.5)
+  0.16 * (f_noise3d(x * 0.25 + 0.3, y * 0.05, z * 0.25 + 0.7) - 0.5)
+  + 0.05 * (f_noise3d(x * 0.9 + 5.1, y * 0.22, z * 0.9 + 2.3) - 0.5)
+  + 0.012 * (f_noise3d(x * 4, y * 1.2, z * 4) - 0.5)
 }
 #declare Grain_R = function(x, y, z) {
   sqrt(pow(x - Pith_X, 2) + pow(z - Pith_Z, 2))
@@ -617,9 +618,9 @@ union {
 #declare Handle_Lacquer = finish {
   ambient 0
   diffuse 0.72
-  specular 0.05
-  roughness 0.02
-  reflection { 0.07, 0.3 fresnel on }
+  specular 0.14
+  roughness 0.035
+  reflection { 0.09, 0.3 fresnel on }
   conserve_energy
 }
 #declare Handle_Worn = finish {
@@ -633,20 +634,20 @@ union {
 #declare Handle_Ripple = normal {
   average
   normal_map {
-    [1 bumps 0.14 scale <0.35, 1.0, 0.35>]
-    [1 wrinkles 0.03 scale 0.25]
-    [1 function { min(1, Handle_Dents(x, y, z)) } -0.9]
+    [1 bumps 0.025 scale <0.6, 2.5, 0.6>]
+    [1 wrinkles 0.008 scale 0.25]
+    [1 function { min(1, Handle_Dents(x, y, z)) } -0.5]
   }
 }
 #declare Handle_Wood_Colour = pigment {
   function { Grain_Phase(x, y, z) }
   color_map {
-    [0.00 rgb <0.28, 0.135, 0.058>]
-    [0.15 rgb <0.235, 0.105, 0.043>]
-    [0.60 rgb <0.26, 0.123, 0.052>]
-    [0.84 rgb <0.215, 0.095, 0.038>]
-    [0.94 rgb <0.14, 0.058, 0.022>]
-    [1.00 rgb <0.12, 0.050, 0.019>]
+    [0.00 rgb <0.30, 0.148, 0.064>]
+    [0.12 rgb <0.25, 0.115, 0.047>]
+    [0.55 rgb <0.26, 0.123, 0.052>]
+    [0.76 rgb <0.22, 0.098, 0.039>]
+    [0.80 rgb <0.115, 0.048, 0.018>]
+    [1.00 rgb <0.095, 0.040, 0.015>]
   }
 }
 #declare Handle_Gloss = texture {

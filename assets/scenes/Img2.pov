@@ -202,24 +202,42 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   scale <1, Bar_Flat, 1>
 }
 
-// Bare steel where the paint has gone: rubbed, not polished, and gone a
-// little brown and dull where sweat has been on it.
+// Bare steel where the paint has gone: mild steel, dark grey, not bright;
+// it shows itself as metal only by a faint sheen where it faces the soft
+// box, and it has gone a little brown where sweat has been on it.
 #declare Bare_Steel = texture {
   pigment {
     bozo
     scale 0.3
-    color_map { [0 rgb <0.42, 0.41, 0.39>] [1 rgb <0.30, 0.28, 0.26>] }
+    color_map { [0 rgb <0.20, 0.195, 0.19>] [1 rgb <0.15, 0.14, 0.13>] }
   }
-  normal { bumps 0.25 scale <0.3, 0.01, 0.01> }
+  normal { bumps 0.2 scale <0.3, 0.01, 0.01> }
+  finish {
+    ambient 0
+    diffuse 0.45
+    brilliance 2.5
+    specular 0.35
+    roughness 0.02
+    metallic 0.9
+    reflection { 0.10, 0.26 metallic 0.9 }
+  }
+}
+// Round a chip the paint stands proud of the steel by its own thickness:
+// its broken edge catches the light as a fine, slightly paler rim, and
+// throws a hairline of shade onto the steel at its foot.
+#declare Paint_Lip = texture {
+  pigment { rgb <0.075, 0.072, 0.068> }
   finish {
     ambient 0
     diffuse 0.6
-    brilliance 2
-    specular 0.25
-    roughness 0.03
-    metallic 0.8
-    reflection { 0.08, 0.22 metallic 0.8 }
+    specular 0.4
+    roughness 0.015
+    reflection { 0.04, 0.12 }
   }
+}
+#declare Chip_Foot = texture {
+  pigment { rgb <0.05, 0.048, 0.045> }
+  finish { ambient 0 diffuse 0.4 specular 0.1 roughness 0.05 }
 }
 #declare Frame_Black = texture {
   pigment {
@@ -272,27 +290,32 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Chip_X = Leg_R + 0.15;
 #declare Chip_Z = Clamp_Z + 6.3;
 #declare Wear_F = function(x, y, z) {
-  0.70 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
-  + 0.30 * f_noise3d(x * 4.5 + 3, y * 4.5, z * 4.5)
-  + 0.09 * exp(-pow((z - Arch_Top) / 3.0, 2))
-  + 0.10 * exp(-pow((z - Clamp_Z) / 3.0, 2))
-  // the faces, too, where the hands go: the left leg above the clamp,
-  // held while a blade is fitted; the right leg halfway up, where the
-  // other hand steadies the frame; the crown of the arch, laid down on
-  // benches a thousand times, a little left of the middle
-  + 0.27 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
-  + 0.24 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 9.0, 2) / 3.5))
-  + 0.10 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
+  0.50 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
+  + 0.50 * f_noise3d(x * 3.8 + 3, y * 3.8, z * 3.8)
+  // the ends, knocked against the work and the bench, and the corners
+  // where the legs turn into the arch
+  + 0.17 * exp(-pow((z - Clamp_Z) / 1.4, 2))
+  + 0.13 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Arch_CZ - 1.2, 2) / 2.0))
+  + 0.13 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Arch_CZ - 1.6, 2) / 2.0))
+  // the crown of the arch, laid down on benches a thousand times, a
+  // little left of the middle, and the left leg above the clamp, held
+  // while a blade is fitted
+  + 0.08 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
+  + 0.08 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
   + 0.45 * exp(-(pow(x - Chip_X, 2) + pow(z - Chip_Z, 2)) / 0.006)
 }
 #macro Worn_Black(Threshold)
   function { Wear_F(x, y, z) }
   texture_map {
     [0.00 Frame_Layered]
-    [Threshold - 0.10 Frame_Layered]
-    [Threshold - 0.05 Frame_Rubbed]
-    [Threshold Frame_Rubbed]
-    [Threshold + 0.015 Bare_Steel]
+    [Threshold - 0.06 Frame_Layered]
+    [Threshold - 0.025 Frame_Rubbed]
+    [Threshold - 0.008 Frame_Rubbed]
+    [Threshold - 0.005 Paint_Lip]
+    [Threshold Paint_Lip]
+    [Threshold Chip_Foot]
+    [Threshold + 0.006 Chip_Foot]
+    [Threshold + 0.016 Bare_Steel]
     [1.00 Bare_Steel]
   }
 #end
@@ -367,10 +390,10 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.20 Worn_Black(0.50)]
-    [0.45 Worn_Black(0.64)]
-    [0.75 Worn_Black(0.75)]
-    [1.00 Worn_Black(0.80)]
+    [0.20 Worn_Black(0.66)]
+    [0.45 Worn_Black(0.72)]
+    [0.75 Worn_Black(0.78)]
+    [1.00 Worn_Black(0.82)]
   }
 }
 

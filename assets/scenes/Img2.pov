@@ -489,12 +489,12 @@ union {
 
 // The blade: a thin strip of hardened steel, dark grey, stretched flat
 // between the clamps with its fine teeth along the edge nearer the camera.
-// Real proportions: two millimetres wide, teeth at about a millimetre, a
-// good third of the width deep.
+// A coping-saw blade: a little under three millimetres wide, teeth at
+// about a millimetre and a half, a good third of the width deep.
 #declare Blade_Len = Leg_R - Leg_L;
-#declare Blade_W = 0.21;        // including the teeth
-#declare Tooth_P = 0.11;
-#declare Tooth_D = 0.06;
+#declare Blade_W = 0.26;        // including the teeth
+#declare Tooth_P = 0.15;
+#declare Tooth_D = 0.09;
 #declare Tooth_X0 = Blade_Len - 0.8;   // where the teeth start, from the right
 #declare Teeth_N = floor((Blade_Len - 1.6) / Tooth_P);
 // the teeth are cut by a machine, but set and worn by hand: each a little
@@ -507,7 +507,8 @@ union {
 #declare Blade_Body = texture {
   pigment {
     bozo
-    scale <2.5, 10, 10>
+    scale <0.52, 2.1, 2.1>
+    translate z * -0.105
     color_map {
       [0.0 rgb <0.26, 0.27, 0.28>]
       [1.0 rgb <0.36, 0.36, 0.36>]
@@ -516,7 +517,7 @@ union {
   // stretched in the frame the strip still waves a little along its
   // length: where its face turns toward the soft box it brightens, and
   // fades again a few centimetres on
-  normal { bumps 0.6 scale <6.5, 10, 10> translate x * 3 }
+  normal { bumps 0.6 scale <1.37, 2.1, 2.1> translate <0.63, 0, -0.105> }
   finish {
     ambient 0
     diffuse 0.35
@@ -528,17 +529,18 @@ union {
   }
 }
 // Each tooth is set a little to one side or the other and ground to its
-// own facet: some flash, some stay dark, so the edge reads as a fine
-// broken line and not as a grey rule.
-#declare Blade_Teeth = texture {
+// own facet: most stay dark against the board, so the edge reads as a
+// fine saw-tooth line and not as a grey rule, and here and there the
+// ground tip of one is turned just so to the soft box and flashes.
+#declare Blade_Tooth_Body = texture {
   pigment {
     cells
     scale <Tooth_P, 10, 10>
     translate x * Tooth_X0
     color_map {
-      [0.0 rgb <0.10, 0.10, 0.11>]
-      [0.7 rgb <0.22, 0.22, 0.23>]
-      [1.0 rgb <0.45, 0.45, 0.44>]
+      [0.0 rgb <0.07, 0.07, 0.075>]
+      [0.8 rgb <0.16, 0.16, 0.165>]
+      [1.0 rgb <0.26, 0.26, 0.26>]
     }
   }
   normal { gradient x 0.5 scale Tooth_P translate x * Tooth_X0 }
@@ -550,6 +552,45 @@ union {
     roughness 0.01
     metallic 0.7
     reflection { 0.10, 0.30 metallic 0.8 }
+  }
+}
+// one random number per tooth
+#declare Tooth_Cell = function {
+  pattern { cells scale <Tooth_P, 10, 10> translate x * Tooth_X0 }
+}
+// The flashes come in runs, where the strip's twist turns a few
+// centimetres of it to the light, and singly elsewhere.
+#declare Blade_Tooth_Tip = texture {
+  pigment {
+    function {
+      min(1, 0.8 * Tooth_Cell(x, y, z) + 0.35 * max(0, f_noise3d(x * 1.3 + 2.2, 0.4, 0.7) - 0.35))
+    }
+    color_map {
+      [0.00 rgb <0.08, 0.08, 0.085>]
+      [0.60 rgb <0.20, 0.20, 0.20>]
+      [0.72 rgb <0.24, 0.24, 0.24>]
+      [0.74 rgb <0.9, 0.9, 0.88>]
+      [1.00 rgb <1.3, 1.3, 1.27>]
+    }
+  }
+  finish {
+    ambient 0
+    diffuse 0.8
+    brilliance 1.5
+    specular 0.6
+    roughness 0.01
+    metallic 0.5
+  }
+}
+// across the blade, 0 at the teeth's tips and 1 at its back
+#declare Blade_Across = function(z) { (z + Blade_W / 2) / Blade_W }
+#declare Blade_Teeth = texture {
+  function { Blade_Across(z) }
+  texture_map {
+    [0.00 Blade_Tooth_Tip]
+    [0.13 Blade_Tooth_Tip]
+    [0.18 Blade_Tooth_Body]
+    [1.00 Blade_Tooth_Body]
   }
 }
 #declare Blade = prism {
@@ -570,15 +611,13 @@ union {
   <0, -Blade_W / 2>,
   <0, Blade_W / 2>
   texture {
-    gradient z
+    function { Blade_Across(z) }
     texture_map {
       [0.00 Blade_Teeth]
-      [0.40 Blade_Teeth]
-      [0.48 Blade_Body]
+      [0.36 Blade_Teeth]
+      [0.42 Blade_Body]
       [1.00 Blade_Body]
     }
-    scale Blade_W
-    translate -z * Blade_W / 2
   }
   translate <Leg_L, 0, Clamp_Z>
 }

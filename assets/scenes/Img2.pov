@@ -226,11 +226,11 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 // its broken edge catches the light as a fine, slightly paler rim, and
 // throws a hairline of shade onto the steel at its foot.
 #declare Paint_Lip = texture {
-  pigment { rgb <0.075, 0.072, 0.068> }
+  pigment { rgb <0.06, 0.058, 0.055> }
   finish {
     ambient 0
     diffuse 0.6
-    specular 0.4
+    specular 0.3
     roughness 0.015
     reflection { 0.04, 0.12 }
   }
@@ -292,11 +292,14 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Wear_F = function(x, y, z) {
   0.50 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
   + 0.50 * f_noise3d(x * 3.8 + 3, y * 3.8, z * 3.8)
+  // paint breaks away in flakes: a torn, angular rim, not a round spot
+  + 0.10 * (f_noise3d(x * 13 + 1, y * 13, z * 13) - 0.5)
   // the ends, knocked against the work and the bench, and the corners
   // where the legs turn into the arch
   + 0.17 * exp(-pow((z - Clamp_Z) / 1.4, 2))
   + 0.13 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Arch_CZ - 1.2, 2) / 2.0))
   + 0.13 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Arch_CZ - 1.6, 2) / 2.0))
+  + 0.08 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 1.3, 2) / 0.8))
   // the crown of the arch, laid down on benches a thousand times, a
   // little left of the middle, and the left leg above the clamp, held
   // while a blade is fitted
@@ -390,10 +393,10 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.20 Worn_Black(0.66)]
-    [0.45 Worn_Black(0.72)]
-    [0.75 Worn_Black(0.78)]
-    [1.00 Worn_Black(0.82)]
+    [0.20 Worn_Black(0.63)]
+    [0.45 Worn_Black(0.69)]
+    [0.75 Worn_Black(0.75)]
+    [1.00 Worn_Black(0.79)]
   }
 }
 
@@ -667,7 +670,7 @@ union {
 #declare Handle_Dents = function(x, y, z) {
   exp(-(pow(x - 1.14, 2) + pow(y - 5.6, 2) * 0.4 + pow(z + 0.42, 2)) / 0.012)
   + 0.8 * exp(-(pow(x - 1.24, 2) + pow(y - 7.9, 2) + pow(z + 0.05, 2)) / 0.006)
-  + 0.6 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
+  + 0.25 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
 }
 // Where the palm closes round the swell the lacquer is worn matt and the
 // wood below has taken grease and dirt: darker, less red, in a cloud that
@@ -872,6 +875,38 @@ union {
   }
   finish { ambient 0 diffuse 0.5 }
 }
+// a patch where a sweaty hand has dulled the plating to a haze
+#declare Ferrule_Dull = texture {
+  pigment {
+    function {
+      exp(-pow((y + 0.86) / 0.2, 2)) * (0.3 + 1.1 * f_noise3d(x * 1.8, y * 3, z * 1.8))
+    }
+    color_map {
+      [0.00 rgbt 1]
+      [0.30 rgbt 1]
+      [0.55 rgbt <0.36, 0.355, 0.34, 0.25>]
+      [1.00 rgbt <0.34, 0.335, 0.32, 0.15>]
+    }
+  }
+  finish { ambient 0 diffuse 0.55 specular 0.04 roughness 0.1 }
+}
+// and a few fine scratches running aslant, where it rubbed on other tools
+#declare Ferrule_Fine = texture {
+  pigment {
+    bozo
+    scale 0.45
+    translate <1.3, 0.2, 0.4>
+    pigment_map {
+      [0.00 rgbt 1]
+      [0.40 rgbt 1]
+      [0.52 gradient x scale 0.13 warp { turbulence <0.05, 0.2, 0.05> } rotate z * 63
+         color_map { [0 rgbt 1] [0.96 rgbt 1] [0.975 rgbt <0.20, 0.195, 0.185, 0.2>] [0.99 rgbt 1] }]
+      [1.00 gradient x scale 0.13 warp { turbulence <0.05, 0.2, 0.05> } rotate z * 63
+         color_map { [0 rgbt 1] [0.96 rgbt 1] [0.975 rgbt <0.20, 0.195, 0.185, 0.2>] [0.99 rgbt 1] }]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 }
+}
 #declare Ferrule = union {
   cylinder { <0, -1.2, 0>, <0, 0.15, 0>, 0.98 }
   // the open end toward the frame, its edge turned in
@@ -883,6 +918,8 @@ union {
   texture { Ferrule_Nickel }
   texture { Ferrule_Scratches }
   texture { Ferrule_Along }
+  texture { Ferrule_Fine }
+  texture { Ferrule_Dull }
 }
 #declare Handle = union {
   object { Handle_Shape }

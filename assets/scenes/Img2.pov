@@ -202,24 +202,42 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   scale <1, Bar_Flat, 1>
 }
 
-// Bare steel where the paint has gone: rubbed, not polished, and gone a
-// little brown and dull where sweat has been on it.
+// Bare steel where the paint has gone: mild steel, dark grey, not bright;
+// it shows itself as metal only by a faint sheen where it faces the soft
+// box, and it has gone a little brown where sweat has been on it.
 #declare Bare_Steel = texture {
   pigment {
     bozo
     scale 0.3
-    color_map { [0 rgb <0.42, 0.41, 0.39>] [1 rgb <0.30, 0.28, 0.26>] }
+    color_map { [0 rgb <0.20, 0.195, 0.19>] [1 rgb <0.15, 0.14, 0.13>] }
   }
-  normal { bumps 0.25 scale <0.3, 0.01, 0.01> }
+  normal { bumps 0.2 scale <0.3, 0.01, 0.01> }
+  finish {
+    ambient 0
+    diffuse 0.45
+    brilliance 2.5
+    specular 0.35
+    roughness 0.02
+    metallic 0.9
+    reflection { 0.10, 0.26 metallic 0.9 }
+  }
+}
+// Round a chip the paint stands proud of the steel by its own thickness:
+// its broken edge catches the light as a fine, slightly paler rim, and
+// throws a hairline of shade onto the steel at its foot.
+#declare Paint_Lip = texture {
+  pigment { rgb <0.06, 0.058, 0.055> }
   finish {
     ambient 0
     diffuse 0.6
-    brilliance 2
-    specular 0.25
-    roughness 0.03
-    metallic 0.8
-    reflection { 0.08, 0.22 metallic 0.8 }
+    specular 0.3
+    roughness 0.015
+    reflection { 0.04, 0.12 }
   }
+}
+#declare Chip_Foot = texture {
+  pigment { rgb <0.05, 0.048, 0.045> }
+  finish { ambient 0 diffuse 0.4 specular 0.1 roughness 0.05 }
 }
 #declare Frame_Black = texture {
   pigment {
@@ -272,27 +290,35 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Chip_X = Leg_R + 0.15;
 #declare Chip_Z = Clamp_Z + 6.3;
 #declare Wear_F = function(x, y, z) {
-  0.70 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
-  + 0.30 * f_noise3d(x * 4.5 + 3, y * 4.5, z * 4.5)
-  + 0.09 * exp(-pow((z - Arch_Top) / 3.0, 2))
-  + 0.10 * exp(-pow((z - Clamp_Z) / 3.0, 2))
-  // the faces, too, where the hands go: the left leg above the clamp,
-  // held while a blade is fitted; the right leg halfway up, where the
-  // other hand steadies the frame; the crown of the arch, laid down on
-  // benches a thousand times, a little left of the middle
-  + 0.27 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
-  + 0.24 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 9.0, 2) / 3.5))
-  + 0.10 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
+  0.50 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
+  + 0.50 * f_noise3d(x * 3.8 + 3, y * 3.8, z * 3.8)
+  // paint breaks away in flakes: a torn, angular rim, not a round spot
+  + 0.10 * (f_noise3d(x * 13 + 1, y * 13, z * 13) - 0.5)
+  // the ends, knocked against the work and the bench, and the corners
+  // where the legs turn into the arch
+  + 0.17 * exp(-pow((z - Clamp_Z) / 1.4, 2))
+  + 0.13 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Arch_CZ - 1.2, 2) / 2.0))
+  + 0.13 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Arch_CZ - 1.6, 2) / 2.0))
+  + 0.08 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 1.3, 2) / 0.8))
+  // the crown of the arch, laid down on benches a thousand times, a
+  // little left of the middle, and the left leg above the clamp, held
+  // while a blade is fitted
+  + 0.08 * exp(-(pow(x - Arch_CX + 2.5, 2) / 6 + pow(z - Arch_Top, 2) / 2))
+  + 0.08 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Clamp_Z - 2.6, 2) / 2.2))
   + 0.45 * exp(-(pow(x - Chip_X, 2) + pow(z - Chip_Z, 2)) / 0.006)
 }
 #macro Worn_Black(Threshold)
   function { Wear_F(x, y, z) }
   texture_map {
     [0.00 Frame_Layered]
-    [Threshold - 0.10 Frame_Layered]
-    [Threshold - 0.05 Frame_Rubbed]
-    [Threshold Frame_Rubbed]
-    [Threshold + 0.015 Bare_Steel]
+    [Threshold - 0.06 Frame_Layered]
+    [Threshold - 0.025 Frame_Rubbed]
+    [Threshold - 0.008 Frame_Rubbed]
+    [Threshold - 0.005 Paint_Lip]
+    [Threshold Paint_Lip]
+    [Threshold Chip_Foot]
+    [Threshold + 0.006 Chip_Foot]
+    [Threshold + 0.016 Bare_Steel]
     [1.00 Bare_Steel]
   }
 #end
@@ -367,10 +393,10 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.20 Worn_Black(0.50)]
-    [0.45 Worn_Black(0.64)]
+    [0.20 Worn_Black(0.63)]
+    [0.45 Worn_Black(0.69)]
     [0.75 Worn_Black(0.75)]
-    [1.00 Worn_Black(0.80)]
+    [1.00 Worn_Black(0.79)]
   }
 }
 
@@ -466,12 +492,12 @@ union {
 
 // The blade: a thin strip of hardened steel, dark grey, stretched flat
 // between the clamps with its fine teeth along the edge nearer the camera.
-// Real proportions: two millimetres wide, teeth at about a millimetre, a
-// good third of the width deep.
+// A coping-saw blade: a little under three millimetres wide, teeth at
+// about a millimetre and a half, a good third of the width deep.
 #declare Blade_Len = Leg_R - Leg_L;
-#declare Blade_W = 0.21;        // including the teeth
-#declare Tooth_P = 0.11;
-#declare Tooth_D = 0.06;
+#declare Blade_W = 0.26;        // including the teeth
+#declare Tooth_P = 0.15;
+#declare Tooth_D = 0.09;
 #declare Tooth_X0 = Blade_Len - 0.8;   // where the teeth start, from the right
 #declare Teeth_N = floor((Blade_Len - 1.6) / Tooth_P);
 // the teeth are cut by a machine, but set and worn by hand: each a little
@@ -484,7 +510,8 @@ union {
 #declare Blade_Body = texture {
   pigment {
     bozo
-    scale <2.5, 10, 10>
+    scale <0.52, 2.1, 2.1>
+    translate z * -0.105
     color_map {
       [0.0 rgb <0.26, 0.27, 0.28>]
       [1.0 rgb <0.36, 0.36, 0.36>]
@@ -493,7 +520,7 @@ union {
   // stretched in the frame the strip still waves a little along its
   // length: where its face turns toward the soft box it brightens, and
   // fades again a few centimetres on
-  normal { bumps 0.6 scale <6.5, 10, 10> translate x * 3 }
+  normal { bumps 0.6 scale <1.37, 2.1, 2.1> translate <0.63, 0, -0.105> }
   finish {
     ambient 0
     diffuse 0.35
@@ -505,17 +532,18 @@ union {
   }
 }
 // Each tooth is set a little to one side or the other and ground to its
-// own facet: some flash, some stay dark, so the edge reads as a fine
-// broken line and not as a grey rule.
-#declare Blade_Teeth = texture {
+// own facet: most stay dark against the board, so the edge reads as a
+// fine saw-tooth line and not as a grey rule, and here and there the
+// ground tip of one is turned just so to the soft box and flashes.
+#declare Blade_Tooth_Body = texture {
   pigment {
     cells
     scale <Tooth_P, 10, 10>
     translate x * Tooth_X0
     color_map {
-      [0.0 rgb <0.10, 0.10, 0.11>]
-      [0.7 rgb <0.22, 0.22, 0.23>]
-      [1.0 rgb <0.45, 0.45, 0.44>]
+      [0.0 rgb <0.07, 0.07, 0.075>]
+      [0.8 rgb <0.16, 0.16, 0.165>]
+      [1.0 rgb <0.26, 0.26, 0.26>]
     }
   }
   normal { gradient x 0.5 scale Tooth_P translate x * Tooth_X0 }
@@ -527,6 +555,45 @@ union {
     roughness 0.01
     metallic 0.7
     reflection { 0.10, 0.30 metallic 0.8 }
+  }
+}
+// one random number per tooth
+#declare Tooth_Cell = function {
+  pattern { cells scale <Tooth_P, 10, 10> translate x * Tooth_X0 }
+}
+// The flashes come in runs, where the strip's twist turns a few
+// centimetres of it to the light, and singly elsewhere.
+#declare Blade_Tooth_Tip = texture {
+  pigment {
+    function {
+      min(1, 0.8 * Tooth_Cell(x, y, z) + 0.35 * max(0, f_noise3d(x * 1.3 + 2.2, 0.4, 0.7) - 0.35))
+    }
+    color_map {
+      [0.00 rgb <0.08, 0.08, 0.085>]
+      [0.60 rgb <0.20, 0.20, 0.20>]
+      [0.72 rgb <0.24, 0.24, 0.24>]
+      [0.74 rgb <0.9, 0.9, 0.88>]
+      [1.00 rgb <1.3, 1.3, 1.27>]
+    }
+  }
+  finish {
+    ambient 0
+    diffuse 0.8
+    brilliance 1.5
+    specular 0.6
+    roughness 0.01
+    metallic 0.5
+  }
+}
+// across the blade, 0 at the teeth's tips and 1 at its back
+#declare Blade_Across = function(z) { (z + Blade_W / 2) / Blade_W }
+#declare Blade_Teeth = texture {
+  function { Blade_Across(z) }
+  texture_map {
+    [0.00 Blade_Tooth_Tip]
+    [0.13 Blade_Tooth_Tip]
+    [0.18 Blade_Tooth_Body]
+    [1.00 Blade_Tooth_Body]
   }
 }
 #declare Blade = prism {
@@ -547,15 +614,13 @@ union {
   <0, -Blade_W / 2>,
   <0, Blade_W / 2>
   texture {
-    gradient z
+    function { Blade_Across(z) }
     texture_map {
       [0.00 Blade_Teeth]
-      [0.40 Blade_Teeth]
-      [0.48 Blade_Body]
+      [0.36 Blade_Teeth]
+      [0.42 Blade_Body]
       [1.00 Blade_Body]
     }
-    scale Blade_W
-    translate -z * Blade_W / 2
   }
   translate <Leg_L, 0, Clamp_Z>
 }
@@ -568,18 +633,19 @@ union {
 // poor ones narrow, and a mineral streak or two runs through. The handle's
 // local y is its length; local +x faces up, toward the camera.
 #declare Handle_Len = 10.5;
-#declare Ring_W = 0.14;                 // mean width of a year's growth
+#declare Ring_W = 0.20;                 // mean width of a year's growth
 // the heart of the tree: below and off to one side, so the camera looks
 // obliquely across the layers
 #declare Pith_X = -4.0;
 #declare Pith_Z = -3.6;
-// how far the layers have strayed from the plane they started in: slow
-// bends along the handle, a few rings deep, and a quicker ripple round a
-// knot that was never there
+// how far the layers have strayed from the plane they started in: the
+// billet was chosen straight-grained, so only a slow drift along the
+// handle, less than a ring deep, and a faint waver; the turning, not the
+// tree, draws the figure
 #declare Grain_Bend = function(x, y, z) {
-  0.55 * (f_noise3d(x * 0.25 + 0.3, y * 0.09, z * 0.25 + 0.7) - 0.5)
-  + 0.12 * (f_noise3d(x * 0.9 + 5.1, y * 0.28, z * 0.9 + 2.3) - 0.5)
-  + 0.03 * (f_noise3d(x * 4, y * 1.6, z * 4) - 0.5)
+  0.16 * (f_noise3d(x * 0.25 + 0.3, y * 0.05, z * 0.25 + 0.7) - 0.5)
+  + 0.05 * (f_noise3d(x * 0.9 + 5.1, y * 0.22, z * 0.9 + 2.3) - 0.5)
+  + 0.012 * (f_noise3d(x * 4, y * 1.2, z * 4) - 0.5)
 }
 #declare Grain_R = function(x, y, z) {
   sqrt(pow(x - Pith_X, 2) + pow(z - Pith_Z, 2))
@@ -604,7 +670,7 @@ union {
 #declare Handle_Dents = function(x, y, z) {
   exp(-(pow(x - 1.14, 2) + pow(y - 5.6, 2) * 0.4 + pow(z + 0.42, 2)) / 0.012)
   + 0.8 * exp(-(pow(x - 1.24, 2) + pow(y - 7.9, 2) + pow(z + 0.05, 2)) / 0.006)
-  + 0.6 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
+  + 0.25 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
 }
 // Where the palm closes round the swell the lacquer is worn matt and the
 // wood below has taken grease and dirt: darker, less red, in a cloud that
@@ -617,9 +683,9 @@ union {
 #declare Handle_Lacquer = finish {
   ambient 0
   diffuse 0.72
-  specular 0.05
-  roughness 0.02
-  reflection { 0.07, 0.3 fresnel on }
+  specular 0.14
+  roughness 0.035
+  reflection { 0.09, 0.3 fresnel on }
   conserve_energy
 }
 #declare Handle_Worn = finish {
@@ -633,20 +699,20 @@ union {
 #declare Handle_Ripple = normal {
   average
   normal_map {
-    [1 bumps 0.14 scale <0.35, 1.0, 0.35>]
-    [1 wrinkles 0.03 scale 0.25]
-    [1 function { min(1, Handle_Dents(x, y, z)) } -0.9]
+    [1 bumps 0.025 scale <0.6, 2.5, 0.6>]
+    [1 wrinkles 0.008 scale 0.25]
+    [1 function { min(1, Handle_Dents(x, y, z)) } -0.5]
   }
 }
 #declare Handle_Wood_Colour = pigment {
   function { Grain_Phase(x, y, z) }
   color_map {
-    [0.00 rgb <0.28, 0.135, 0.058>]
-    [0.15 rgb <0.235, 0.105, 0.043>]
-    [0.60 rgb <0.26, 0.123, 0.052>]
-    [0.84 rgb <0.215, 0.095, 0.038>]
-    [0.94 rgb <0.14, 0.058, 0.022>]
-    [1.00 rgb <0.12, 0.050, 0.019>]
+    [0.00 rgb <0.30, 0.148, 0.064>]
+    [0.12 rgb <0.25, 0.115, 0.047>]
+    [0.55 rgb <0.26, 0.123, 0.052>]
+    [0.76 rgb <0.22, 0.098, 0.039>]
+    [0.80 rgb <0.115, 0.048, 0.018>]
+    [1.00 rgb <0.095, 0.040, 0.015>]
   }
 }
 #declare Handle_Gloss = texture {
@@ -809,6 +875,38 @@ union {
   }
   finish { ambient 0 diffuse 0.5 }
 }
+// a patch where a sweaty hand has dulled the plating to a haze
+#declare Ferrule_Dull = texture {
+  pigment {
+    function {
+      exp(-pow((y + 0.86) / 0.2, 2)) * (0.3 + 1.1 * f_noise3d(x * 1.8, y * 3, z * 1.8))
+    }
+    color_map {
+      [0.00 rgbt 1]
+      [0.30 rgbt 1]
+      [0.55 rgbt <0.36, 0.355, 0.34, 0.25>]
+      [1.00 rgbt <0.34, 0.335, 0.32, 0.15>]
+    }
+  }
+  finish { ambient 0 diffuse 0.55 specular 0.04 roughness 0.1 }
+}
+// and a few fine scratches running aslant, where it rubbed on other tools
+#declare Ferrule_Fine = texture {
+  pigment {
+    bozo
+    scale 0.45
+    translate <1.3, 0.2, 0.4>
+    pigment_map {
+      [0.00 rgbt 1]
+      [0.40 rgbt 1]
+      [0.52 gradient x scale 0.13 warp { turbulence <0.05, 0.2, 0.05> } rotate z * 63
+         color_map { [0 rgbt 1] [0.96 rgbt 1] [0.975 rgbt <0.20, 0.195, 0.185, 0.2>] [0.99 rgbt 1] }]
+      [1.00 gradient x scale 0.13 warp { turbulence <0.05, 0.2, 0.05> } rotate z * 63
+         color_map { [0 rgbt 1] [0.96 rgbt 1] [0.975 rgbt <0.20, 0.195, 0.185, 0.2>] [0.99 rgbt 1] }]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 }
+}
 #declare Ferrule = union {
   cylinder { <0, -1.2, 0>, <0, 0.15, 0>, 0.98 }
   // the open end toward the frame, its edge turned in
@@ -820,6 +918,8 @@ union {
   texture { Ferrule_Nickel }
   texture { Ferrule_Scratches }
   texture { Ferrule_Along }
+  texture { Ferrule_Fine }
+  texture { Ferrule_Dull }
 }
 #declare Handle = union {
   object { Handle_Shape }

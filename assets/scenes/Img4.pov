@@ -274,8 +274,8 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.95 * R;            // body clearance behind the margin
-#declare Flute_W = 0.50;                // share of each half that is flute
+#declare R_Clear = 0.975 * R;           // body clearance behind the margin
+#declare Flute_W = 0.42;                // share of each half that is flute
 #declare Margin_W = 0.065;              // share of each half that is margin
 #declare Body_L = 11.6;
 #declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
@@ -448,24 +448,26 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   max(0, min(1, (x - Body_L + 1.1) / 1.4))
   * (0.55 + 0.6 * f_noise3d(x * 2.5, y * 5, z * 5))
 }
-// the body behind the margin is ground a step under size and left duller
+// The lands are what is left of the bar the flutes were cut from: ground
+// with it, just under its size, so they take the light as the shank does and
+// its long highlight runs on along them from land to land.
 #declare Clearance_Pigment = pigment {
   function { f_noise3d(x * 0.8, y * 3, z * 3) }
-  color_map { [0 rgb <0.44, 0.445, 0.455>] [1 rgb <0.52, 0.525, 0.535>] }
+  color_map { [0 rgb <0.63, 0.635, 0.64>] [1 rgb <0.71, 0.715, 0.72>] }
 }
 // the step down from the margin: a thin line of shade along it
 #declare U_Step = 1 - Margin_W - 0.012;
 #declare Land_Cut = texture {
   pigment {
-    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.011, 2)) }
+    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.007, 2)) }
     pigment_map {
       [0 function { F_Heat(x, y, z) * 0.6 }
-         pigment_map { [0 Clearance_Pigment] [1 rgb <0.6, 0.45, 0.28>] }]
-      [1 rgb <0.14, 0.14, 0.145>]
+         pigment_map { [0 Clearance_Pigment] [1 rgb <0.66, 0.52, 0.34>] }]
+      [1 rgb <0.30, 0.30, 0.31>]
     }
   }
   normal { Ground_Lines }
-  finish { Drill_Steel_Finish diffuse 0.26 specular 0.18 reflection { 0.2, 0.34 metallic 0.85 } }
+  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
 }
 // the lands' polish uneven: a thin film of grease in patches along them
 #declare Land_Smudge = texture {
@@ -505,30 +507,46 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 }
 // the flutes are milled and left rough: a dull, darker grey, mottled
 // where the tempering scale was not quite ground off, that takes the light
-// as a groove and mirrors little
+// as a groove and mirrors little. Deeper in, less light reaches: the floor
+// of each groove, over the web, is the darkest line on the bit.
+#declare Flute_Scale = pigment {
+  function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
+  color_map {
+    [0.30 rgb <0.15, 0.155, 0.165>]
+    [0.55 rgb <0.21, 0.21, 0.215>]
+    [0.80 rgb <0.27, 0.235, 0.19>]
+  }
+}
 #declare Flute_Plain = texture {
   pigment {
-    function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
-    color_map {
-      [0.30 rgb <0.16, 0.165, 0.175>]
-      [0.55 rgb <0.23, 0.23, 0.235>]
-      [0.80 rgb <0.30, 0.26, 0.21>]
+    function { min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R))) }
+    pigment_map {
+      [0.00 rgb <0.02, 0.02, 0.022>]
+      [0.20 rgb <0.035, 0.035, 0.04>]
+      [0.50 Flute_Scale color_map { [0.30 rgb 0.07] [0.55 rgb 0.10] [0.80 rgb <0.13, 0.11, 0.09>] }]
+      [0.85 Flute_Scale]
     }
   }
   normal { granite 0.05 scale 0.12 }
   finish {
-    ambient 0 diffuse 0.4 brilliance 1.2 specular 0.14 roughness 0.06 metallic 0.7
-    reflection { 0.06, 0.14 metallic 0.8 }
+    ambient 0 diffuse 0.4 brilliance 1.2 specular 0.07 roughness 0.06 metallic 0.7
+    reflection { 0.015, 0.06 metallic 0.8 }
     conserve_energy
   }
 }
+// the point's flanks are ground on a finer wheel and left matt: paler than
+// the polished lands, they scatter the light rather than mirror it
 #declare Flank_Plain = texture {
   pigment {
     function { F_Heat(x, y, z) }
-    color_map { [0 rgb <0.64, 0.645, 0.65>] [0.6 rgb <0.70, 0.60, 0.44>] [1 rgb <0.62, 0.47, 0.32>] }
+    color_map { [0 rgb <0.74, 0.745, 0.75>] [0.6 rgb <0.76, 0.69, 0.56>] [1 rgb <0.72, 0.60, 0.45>] }
   }
   normal { function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06 }
-  finish { Drill_Steel_Finish diffuse 0.3 reflection { 0.28, 0.45 metallic 0.85 } }
+  finish {
+    ambient 0 diffuse 0.62 brilliance 1.1 specular 0.14 roughness 0.05 metallic 0.6
+    reflection { 0.05, 0.12 metallic 0.8 }
+    conserve_energy
+  }
 }
 // The lips are honed keen and catch the light along their whole length, a
 // bright line where each flank meets its flute; across the middle, where

@@ -223,43 +223,76 @@ plane {
 PB_Dust(43, 6, <4.5, -4.6>, <6.0, -3.8>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
 PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // Chips from the last hole, swept off the point onto the board in front of
-// it: pale, freshly cut flakes and a few little curls, most within a few
-// centimetres of the point, a few strays further off, and fine dust
-// among them.
+// it. A twist drill in wood throws out a mess: a few long curls that came up
+// the flutes whole, broken bits of curl, splinters torn from the rim of the
+// hole, thin flakes of every size, and dust; most within a few centimetres
+// of the point, a few strays further off.
 #declare Chip_R = seed(2291);
+#declare Chip_Wood = <0.80, 0.49, 0.21>;
 union {
-  #for (I, 0, 34)
-    #local D = (I < 28 ? 0.5 + 2.4 * pow(rand(Chip_R), 1.6) : 2.5 + 3 * rand(Chip_R));
+  #for (I, 0, 37)
+    #local D = (I < 30 ? 0.4 + 2.6 * pow(rand(Chip_R), 1.5) : 2.5 + 3 * rand(Chip_R));
     #local A = radians(-185 + 140 * rand(Chip_R));
     #local P = <9.3 + D * cos(A), 0, 0.6 + D * 0.7 * sin(A)>;
     // clear of the bar, which lies along z = 0.2 + 0.105 x
     #if (P.z > 0.2 + 0.105 * P.x - 0.85 & P.x < 9.4)
       #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.9 - 0.6 * rand(Chip_R)>;
     #end
-    #local Sz = 0.05 + 0.13 * pow(rand(Chip_R), 2);
-    #local Tone = 0.85 + 0.3 * rand(Chip_R);
-    #if (rand(Chip_R) < 0.75)
-      // a flake, lying a little tilted on whatever is under it
-      sphere { 0, 1 scale <Sz, Sz * 0.22, Sz * (0.4 + 0.5 * rand(Chip_R))>
-               rotate <12 * (rand(Chip_R) - 0.5), 360 * rand(Chip_R), 12 * (rand(Chip_R) - 0.5)>
-               translate P + y * Sz * 0.12
-               pigment { rgb <0.74, 0.44, 0.19> * Tone } }
+    // most are small, a few large: the size spread is wide
+    #local Sz = 0.03 + 0.19 * pow(rand(Chip_R), 1.8);
+    #local Tone = 0.8 + 0.35 * rand(Chip_R);
+    // some came off hot and are a shade browner
+    #local Ch_Col = Chip_Wood * Tone * (rand(Chip_R) < 0.25 ? <0.85, 0.78, 0.7> : <1, 1, 1>);
+    #local Ch_K = rand(Chip_R);
+    #local Ch_Turn = 360 * rand(Chip_R);
+    #if (Ch_K < 0.17 & D < 3)
+      // a curl: a narrow shaving wound up like a spring, tightening toward
+      // its inner end, lying on its side
+      #local Ch_Rc = 0.035 + 0.3 * Sz + 0.04 * rand(Chip_R);
+      #local Ch_Tt = 0.6 + 1.4 * rand(Chip_R);
+      #local Ch_Pitch = Ch_Rc * (0.35 + 0.4 * rand(Chip_R));
+      #local Ch_Np = 6 + floor(10 * Ch_Tt);
+      #local Ch_Tw = 0.018 + 0.014 * rand(Chip_R);
+      sphere_sweep {
+        b_spline Ch_Np + 2,
+        #for (Ch_Q, -1, Ch_Np)
+          #local Ch_T = 2 * pi * Ch_Tt * Ch_Q / (Ch_Np - 1);
+          #local Ch_Rq = Ch_Rc * (1 - 0.35 * Ch_Q / Ch_Np);
+          <Ch_Rq * cos(Ch_T), Ch_Pitch * Ch_T / (2 * pi), Ch_Rq * sin(Ch_T)>, Ch_Tw
+        #end
+        scale <1, 1, 0.6 + 0.4 * rand(Chip_R)>
+        rotate <90, 0, 20 * (rand(Chip_R) - 0.5)>
+        rotate y * Ch_Turn
+        translate P + y * Ch_Rc * 0.9
+        pigment { rgb Ch_Col * 1.05 }
+      }
+    #elseif (Ch_K < 0.36)
+      // a splinter: long, narrow, pointed at one end, lying flat
+      #local Ch_L = 0.12 + 2.2 * Sz * (0.5 + rand(Chip_R));
+      #local Ch_W = 0.012 + 0.03 * rand(Chip_R);
+      cone { <-Ch_L / 2, 0, 0>, Ch_W, <Ch_L / 2, 0, 0>, Ch_W * 0.15 * rand(Chip_R)
+             scale <1, 0.45, 1>
+             rotate <0, Ch_Turn, 6 * (rand(Chip_R) - 0.5)>
+             translate P + y * Ch_W * 0.4
+             pigment { rgb Ch_Col * 0.95 } }
     #else
-      // a curl: a short, thin shaving rolled up
-      #local Rc = Sz * 0.7;
+      // a flake: thin, its edge broken off on one side, lying a little
+      // tilted on whatever is under it
       intersection {
-        torus { Rc, Sz * 0.12 }
-        plane { x, 0 rotate y * (150 + 160 * rand(Chip_R)) inverse }
-        scale <1, 1.3, 1>
-        rotate <90, 360 * rand(Chip_R), 0>
-        rotate y * 360 * rand(Chip_R)
-        translate P + y * Rc * 0.9
-        pigment { rgb <0.78, 0.48, 0.22> * Tone }
+        sphere { 0, 1 scale <Sz, Sz * (0.12 + 0.15 * rand(Chip_R)), Sz * (0.35 + 0.6 * rand(Chip_R))> }
+        plane { x, Sz * (0.2 + 0.6 * rand(Chip_R)) rotate y * 360 * rand(Chip_R) }
+        rotate <14 * (rand(Chip_R) - 0.5), Ch_Turn, 14 * (rand(Chip_R) - 0.5)>
+        translate P + y * Sz * 0.1
+        pigment { rgb Ch_Col }
       }
     #end
   #end
+  // torn fibres, not smooth pebbles
+  normal { bumps 0.5 scale <0.05, 0.012, 0.012> rotate y * 30 }
   finish { ambient 0 diffuse 0.85 specular 0.05 roughness 0.05 }
 }
+// crumbs of the fibre among them, and the finest dust
+PB_Dust(61, 45, <7.6, -2.6>, <11.2, -0.2>, 0.006, 0.022, rgb <0.72, 0.50, 0.28>)
 PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 
 // ---------------------------------------------------------------- the drill

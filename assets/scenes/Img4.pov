@@ -400,7 +400,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   #end
 #end
 #declare Rows_Body = 400;
-#declare Rows_Tip = 50;
+#declare Rows_Tip = 80;
 #declare X0 = -0.15;                    // a little inside the shank
 #declare Rows = Rows_Body + Rows_Tip + 1;
 #macro Row_X(J)

@@ -223,43 +223,76 @@ plane {
 PB_Dust(43, 6, <4.5, -4.6>, <6.0, -3.8>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
 PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // Chips from the last hole, swept off the point onto the board in front of
-// it: pale, freshly cut flakes and a few little curls, most within a few
-// centimetres of the point, a few strays further off, and fine dust
-// among them.
+// it. A twist drill in wood throws out a mess: a few long curls that came up
+// the flutes whole, broken bits of curl, splinters torn from the rim of the
+// hole, thin flakes of every size, and dust; most within a few centimetres
+// of the point, a few strays further off.
 #declare Chip_R = seed(2291);
+#declare Chip_Wood = <0.80, 0.49, 0.21>;
 union {
-  #for (I, 0, 34)
-    #local D = (I < 28 ? 0.5 + 2.4 * pow(rand(Chip_R), 1.6) : 2.5 + 3 * rand(Chip_R));
+  #for (I, 0, 37)
+    #local D = (I < 30 ? 0.4 + 2.6 * pow(rand(Chip_R), 1.5) : 2.5 + 3 * rand(Chip_R));
     #local A = radians(-185 + 140 * rand(Chip_R));
     #local P = <9.3 + D * cos(A), 0, 0.6 + D * 0.7 * sin(A)>;
     // clear of the bar, which lies along z = 0.2 + 0.105 x
     #if (P.z > 0.2 + 0.105 * P.x - 0.85 & P.x < 9.4)
       #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.9 - 0.6 * rand(Chip_R)>;
     #end
-    #local Sz = 0.05 + 0.13 * pow(rand(Chip_R), 2);
-    #local Tone = 0.85 + 0.3 * rand(Chip_R);
-    #if (rand(Chip_R) < 0.75)
-      // a flake, lying a little tilted on whatever is under it
-      sphere { 0, 1 scale <Sz, Sz * 0.22, Sz * (0.4 + 0.5 * rand(Chip_R))>
-               rotate <12 * (rand(Chip_R) - 0.5), 360 * rand(Chip_R), 12 * (rand(Chip_R) - 0.5)>
-               translate P + y * Sz * 0.12
-               pigment { rgb <0.74, 0.44, 0.19> * Tone } }
+    // most are small, a few large: the size spread is wide
+    #local Sz = 0.03 + 0.19 * pow(rand(Chip_R), 1.8);
+    #local Tone = 0.8 + 0.35 * rand(Chip_R);
+    // some came off hot and are a shade browner
+    #local Ch_Col = Chip_Wood * Tone * (rand(Chip_R) < 0.25 ? <0.85, 0.78, 0.7> : <1, 1, 1>);
+    #local Ch_K = rand(Chip_R);
+    #local Ch_Turn = 360 * rand(Chip_R);
+    #if (Ch_K < 0.17 & D < 3)
+      // a curl: a narrow shaving wound up like a spring, tightening toward
+      // its inner end, lying on its side
+      #local Ch_Rc = 0.035 + 0.3 * Sz + 0.04 * rand(Chip_R);
+      #local Ch_Tt = 0.6 + 1.4 * rand(Chip_R);
+      #local Ch_Pitch = Ch_Rc * (0.35 + 0.4 * rand(Chip_R));
+      #local Ch_Np = 6 + floor(10 * Ch_Tt);
+      #local Ch_Tw = 0.018 + 0.014 * rand(Chip_R);
+      sphere_sweep {
+        b_spline Ch_Np + 2,
+        #for (Ch_Q, -1, Ch_Np)
+          #local Ch_T = 2 * pi * Ch_Tt * Ch_Q / (Ch_Np - 1);
+          #local Ch_Rq = Ch_Rc * (1 - 0.35 * Ch_Q / Ch_Np);
+          <Ch_Rq * cos(Ch_T), Ch_Pitch * Ch_T / (2 * pi), Ch_Rq * sin(Ch_T)>, Ch_Tw
+        #end
+        scale <1, 1, 0.6 + 0.4 * rand(Chip_R)>
+        rotate <90, 0, 20 * (rand(Chip_R) - 0.5)>
+        rotate y * Ch_Turn
+        translate P + y * Ch_Rc * 0.9
+        pigment { rgb Ch_Col * 1.05 }
+      }
+    #elseif (Ch_K < 0.36)
+      // a splinter: long, narrow, pointed at one end, lying flat
+      #local Ch_L = 0.12 + 2.2 * Sz * (0.5 + rand(Chip_R));
+      #local Ch_W = 0.012 + 0.03 * rand(Chip_R);
+      cone { <-Ch_L / 2, 0, 0>, Ch_W, <Ch_L / 2, 0, 0>, Ch_W * 0.15 * rand(Chip_R)
+             scale <1, 0.45, 1>
+             rotate <0, Ch_Turn, 6 * (rand(Chip_R) - 0.5)>
+             translate P + y * Ch_W * 0.4
+             pigment { rgb Ch_Col * 0.95 } }
     #else
-      // a curl: a short, thin shaving rolled up
-      #local Rc = Sz * 0.7;
+      // a flake: thin, its edge broken off on one side, lying a little
+      // tilted on whatever is under it
       intersection {
-        torus { Rc, Sz * 0.12 }
-        plane { x, 0 rotate y * (150 + 160 * rand(Chip_R)) inverse }
-        scale <1, 1.3, 1>
-        rotate <90, 360 * rand(Chip_R), 0>
-        rotate y * 360 * rand(Chip_R)
-        translate P + y * Rc * 0.9
-        pigment { rgb <0.78, 0.48, 0.22> * Tone }
+        sphere { 0, 1 scale <Sz, Sz * (0.12 + 0.15 * rand(Chip_R)), Sz * (0.35 + 0.6 * rand(Chip_R))> }
+        plane { x, Sz * (0.2 + 0.6 * rand(Chip_R)) rotate y * 360 * rand(Chip_R) }
+        rotate <14 * (rand(Chip_R) - 0.5), Ch_Turn, 14 * (rand(Chip_R) - 0.5)>
+        translate P + y * Sz * 0.1
+        pigment { rgb Ch_Col }
       }
     #end
   #end
+  // torn fibres, not smooth pebbles
+  normal { bumps 0.5 scale <0.05, 0.012, 0.012> rotate y * 30 }
   finish { ambient 0 diffuse 0.85 specular 0.05 roughness 0.05 }
 }
+// crumbs of the fibre among them, and the finest dust
+PB_Dust(61, 45, <7.6, -2.6>, <11.2, -0.2>, 0.006, 0.022, rgb <0.72, 0.50, 0.28>)
 PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 
 // ---------------------------------------------------------------- the drill
@@ -274,8 +307,8 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.95 * R;            // body clearance behind the margin
-#declare Flute_W = 0.50;                // share of each half that is flute
+#declare R_Clear = 0.975 * R;           // body clearance behind the margin
+#declare Flute_W = 0.42;                // share of each half that is flute
 #declare Margin_W = 0.065;              // share of each half that is margin
 #declare Body_L = 11.6;
 #declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
@@ -367,7 +400,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   #end
 #end
 #declare Rows_Body = 400;
-#declare Rows_Tip = 50;
+#declare Rows_Tip = 80;
 #declare X0 = -0.15;                    // a little inside the shank
 #declare Rows = Rows_Body + Rows_Tip + 1;
 #macro Row_X(J)
@@ -448,24 +481,26 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   max(0, min(1, (x - Body_L + 1.1) / 1.4))
   * (0.55 + 0.6 * f_noise3d(x * 2.5, y * 5, z * 5))
 }
-// the body behind the margin is ground a step under size and left duller
+// The lands are what is left of the bar the flutes were cut from: ground
+// with it, just under its size, so they take the light as the shank does and
+// its long highlight runs on along them from land to land.
 #declare Clearance_Pigment = pigment {
   function { f_noise3d(x * 0.8, y * 3, z * 3) }
-  color_map { [0 rgb <0.44, 0.445, 0.455>] [1 rgb <0.52, 0.525, 0.535>] }
+  color_map { [0 rgb <0.63, 0.635, 0.64>] [1 rgb <0.71, 0.715, 0.72>] }
 }
 // the step down from the margin: a thin line of shade along it
 #declare U_Step = 1 - Margin_W - 0.012;
 #declare Land_Cut = texture {
   pigment {
-    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.011, 2)) }
+    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.007, 2)) }
     pigment_map {
       [0 function { F_Heat(x, y, z) * 0.6 }
-         pigment_map { [0 Clearance_Pigment] [1 rgb <0.6, 0.45, 0.28>] }]
-      [1 rgb <0.14, 0.14, 0.145>]
+         pigment_map { [0 Clearance_Pigment] [1 rgb <0.66, 0.52, 0.34>] }]
+      [1 rgb <0.30, 0.30, 0.31>]
     }
   }
   normal { Ground_Lines }
-  finish { Drill_Steel_Finish diffuse 0.26 specular 0.18 reflection { 0.2, 0.34 metallic 0.85 } }
+  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
 }
 // the lands' polish uneven: a thin film of grease in patches along them
 #declare Land_Smudge = texture {
@@ -505,30 +540,46 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 }
 // the flutes are milled and left rough: a dull, darker grey, mottled
 // where the tempering scale was not quite ground off, that takes the light
-// as a groove and mirrors little
+// as a groove and mirrors little. Deeper in, less light reaches: the floor
+// of each groove, over the web, is the darkest line on the bit.
+#declare Flute_Scale = pigment {
+  function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
+  color_map {
+    [0.30 rgb <0.15, 0.155, 0.165>]
+    [0.55 rgb <0.21, 0.21, 0.215>]
+    [0.80 rgb <0.27, 0.235, 0.19>]
+  }
+}
 #declare Flute_Plain = texture {
   pigment {
-    function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
-    color_map {
-      [0.30 rgb <0.16, 0.165, 0.175>]
-      [0.55 rgb <0.23, 0.23, 0.235>]
-      [0.80 rgb <0.30, 0.26, 0.21>]
+    function { min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R))) }
+    pigment_map {
+      [0.00 rgb <0.02, 0.02, 0.022>]
+      [0.20 rgb <0.035, 0.035, 0.04>]
+      [0.50 Flute_Scale color_map { [0.30 rgb 0.07] [0.55 rgb 0.10] [0.80 rgb <0.13, 0.11, 0.09>] }]
+      [0.85 Flute_Scale]
     }
   }
   normal { granite 0.05 scale 0.12 }
   finish {
-    ambient 0 diffuse 0.4 brilliance 1.2 specular 0.14 roughness 0.06 metallic 0.7
-    reflection { 0.06, 0.14 metallic 0.8 }
+    ambient 0 diffuse 0.4 brilliance 1.2 specular 0.07 roughness 0.06 metallic 0.7
+    reflection { 0.015, 0.06 metallic 0.8 }
     conserve_energy
   }
 }
+// the point's flanks are ground on a finer wheel and left matt: paler than
+// the polished lands, they scatter the light rather than mirror it
 #declare Flank_Plain = texture {
   pigment {
     function { F_Heat(x, y, z) }
-    color_map { [0 rgb <0.64, 0.645, 0.65>] [0.6 rgb <0.70, 0.60, 0.44>] [1 rgb <0.62, 0.47, 0.32>] }
+    color_map { [0 rgb <0.74, 0.745, 0.75>] [0.6 rgb <0.76, 0.69, 0.56>] [1 rgb <0.72, 0.60, 0.45>] }
   }
   normal { function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06 }
-  finish { Drill_Steel_Finish diffuse 0.3 reflection { 0.28, 0.45 metallic 0.85 } }
+  finish {
+    ambient 0 diffuse 0.62 brilliance 1.1 specular 0.14 roughness 0.05 metallic 0.6
+    reflection { 0.05, 0.12 metallic 0.8 }
+    conserve_energy
+  }
 }
 // The lips are honed keen and catch the light along their whole length, a
 // bright line where each flank meets its flute; across the middle, where

@@ -17,6 +17,7 @@
 
 #version 3.7;
 #include "photo-c.inc"
+#include "transforms.inc"
 
 global_settings {
   assumed_gamma 1.0
@@ -27,7 +28,8 @@ global_settings {
 // ---- studio ----------------------------------------------------------------
 // Seen from the front and above, a little off square; the finish lets
 // the far paper go soft.
-Photo_Camera(<0, 360, -250>, <0, 0, 7>, 800 / 547, 28)
+#declare Camera_At = <0, 360, -250>;
+Photo_Camera(Camera_At, <0, 0, 7>, 800 / 547, 28)
 
 // The room round the set: the orange paper sweeps up behind the table and
 // throws its colour on the walls, so low down the room is a dark warm
@@ -261,14 +263,15 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     [1.00 T_Face]
   }
 }
-// The cutter bevels are ground on a wheel across the edge: duller and a
-// little darker than the polished faces.
+// The cutter bevels are ground on a wheel across the edge and never
+// polished: matt enough that the key light shows which way each faces, so
+// the near bevel, turned to the light, is pale and the far one grey.
 #declare T_Bevel = texture {
-  pigment { color rgb <0.52, 0.53, 0.55> }
-  normal  { bumps 0.01 scale <0.08, 1, 2.5> }
+  pigment { color rgb <0.56, 0.57, 0.59> }
+  normal  { bumps 0.03 scale <0.08, 1, 2.5> }
   finish  {
-    ambient 0 diffuse 0.25 brilliance 1.6 specular 0.4 roughness 0.03 metallic 0.9
-    reflection { 0.30, 0.42 metallic }
+    ambient 0 diffuse 0.62 brilliance 1.3 specular 0.3 roughness 0.05 metallic 0.8
+    reflection { 0.10, 0.18 metallic }
   }
 }
 // The milled serrations and the pipe grip's walls: dark, matt steel.
@@ -378,6 +381,16 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>, <68, 0, -10>, 11)
 
 // ---- geometry --------------------------------------------------------------
+// Resting on the flared grip ends and the nose (the grips are thicker than
+// the head, so the head tips down to the paper), centred on the
+// picture, and not laid perfectly square, as by hand.
+#declare Place = transform {
+  rotate z * 0.47
+  translate y * -1.24
+  translate x * -50
+  rotate y * -2
+}
+
 #declare Mid_Y    = 6.6;     // mid-plane of the joint above the table
 #declare Head_T   = 10;      // thickness of the steel at the joint
 #declare Base_Y   = Mid_Y - Head_T / 2;
@@ -509,14 +522,14 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // show as a little saw edge along the gap; the top edges of the jaws are
 // broken along the gap, so the serrations show in the chamfers.
 #declare Grip_X1 = -32.0;    // end of the flat grip
-#declare Pipe_X  = -26.2;    // centre of the pipe grip
-#declare Pipe_L  = 9.2;      // its length
-#declare Pipe_H  = 2.2;      // its half width
+#declare Pipe_X  = -26.4;    // centre of the pipe grip
+#declare Pipe_L  = 9.8;      // its length
+#declare Pipe_H  = 2.9;      // its half width
 #declare Cut_X   = -17.4;    // centre of the side cutter
-#declare Cut_E   = 2.2;      // half length of the straight cutting edge
-#declare Cut_D   = 1.0;      // depth of the bevels at the edge
-#declare Cut_W   = 1.8;      // width of each bevel on the face
-#declare Cut_End = 2.4;      // how far the bevels run out past the edge
+#declare Cut_E   = 1.3;      // half length of the straight cutting edge
+#declare Cut_D   = 0.9;      // depth of the bevels at the edge
+#declare Cut_W   = 1.5;      // width of each bevel on the face
+#declare Cut_End = 3.3;      // how far the bevels run out past the edge
 #declare Gap_W   = 0.13;     // half width of the gap between the jaws
 #declare Jaw_C   = 0.22;     // the chamfer along the gap
 
@@ -609,58 +622,69 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 
 // Pipe grip: a round opening between the jaws, a lens when they are closed,
-// toothed all round and chamfered at its rim.
+// toothed all round and chamfered at its rim. Closed, it is a window right
+// through the head onto the paper. Seen this steeply a straight bore would
+// show only its far wall, so it is bored along the line of sight: what shows
+// through it is the paper, framed by the toothed rims.
 #declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
+#declare Pipe_Sight = <Pipe_X, Top_Y, 0> - vinv_transform(Camera_At, Place);
+// A little short of the line of sight, so a sliver of the far wall shows
+// its teeth and the jaws read as thick steel.
+#declare Pipe_Bore_K = 0.8;
+#declare Pipe_Bore = transform {
+  matrix <1, 0, 0,  Pipe_Bore_K * Pipe_Sight.x / Pipe_Sight.y, 1, Pipe_Bore_K * Pipe_Sight.z / Pipe_Sight.y,
+          0, 0, 1,  0, 0, 0>
+}
 #macro Pipe_Lens(Y0, Y1, Grow)
   intersection {
     cone { <0, Y0, 0>, Pipe_R, <0, Y1, 0>, Pipe_R + Grow translate z * -(Pipe_R - Pipe_H) }
     cone { <0, Y0, 0>, Pipe_R, <0, Y1, 0>, Pipe_R + Grow translate z *  (Pipe_R - Pipe_H) }
   }
 #end
+#declare Pipe_Hole = object { Pipe_Lens(-30, 30, 0) transform { Pipe_Bore } }
 #declare Pipe_Grip = union {
-  object { Pipe_Lens(-30, 30, 0) texture { T_Teeth } }
-  // the rim's chamfer, each jaw at its own height
+  object { Pipe_Hole texture { T_Teeth } }
+  // the rim's chamfer, each jaw at its own height, broad enough to catch
+  // the light as a bright scalloped line
   intersection {
-    Pipe_Lens(-0.5, 1.5, 2.0)
+    Pipe_Lens(-0.8, 1.2, 2.0)
     box { <-10, -5, 0>, <10, 5, 10> }
     texture { T_Edge }
   }
   intersection {
-    Pipe_Lens(-Lap_Drop - 0.5, 1.5 - Lap_Drop, 2.0)
+    Pipe_Lens(-Lap_Drop - 0.8, 1.2 - Lap_Drop, 2.0)
     box { <-10, -5, -10>, <10, 5, 0> }
     texture { T_Edge }
   }
-  // teeth: round-bottomed notches all round
+  // teeth: round-bottomed notches all round, bored with the opening
   #local S = seed(662);
   #local A0 = asin(Pipe_L / 2 / Pipe_R);
   #for (Side, -1, 1, 2)
-    #local A = -A0 + 0.06 + (Side > 0 ? 0 : 0.35 / Pipe_R);
-    #while (A < A0 - 0.06)
-      cylinder { <0, -30, 0>, <0, 30, 0>, 0.26 + RRand(-0.02, 0.02, S)
+    #local A = -A0 + 0.10 + (Side > 0 ? 0 : 0.55 / Pipe_R);
+    #while (A < A0 - 0.10)
+      cylinder { <0, -30, 0>, <0, 30, 0>, 0.40 + RRand(-0.03, 0.03, S)
                  translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))>
+                 transform { Pipe_Bore }
                  texture { T_Teeth } }
-      #local A = A + 0.72 / Pipe_R;
+      #local A = A + 1.1 / Pipe_R;
     #end
   #end
   translate x * Pipe_X
 }
 
 // Side cutter: each jaw ground to a bevel sloping down to its cutting edge;
-// closed, the edges meet along the gap, so from above the two bevels make a
-// long narrow groove, pointed at both ends.
-// The bevels are hollow-ground on the wheel's rim, so each is a shallow
-// concave that shades from the edge up to the face.
-#declare Cut_Wheel = 3.0;
-#declare Cut_L2 = Cut_W * Cut_W + Cut_D * Cut_D;
-#declare Cut_Hub = <Cut_W / 2, Cut_D / 2>
-  + sqrt(Cut_Wheel * Cut_Wheel - Cut_L2 / 4) * <-Cut_D, Cut_W> / sqrt(Cut_L2);
+// closed, the edges meet on the parting line, so from above the two bevels
+// make a short V groove. The edges rise out of the face at both ends, and
+// with them the bevels, so the groove is pointed at both ends.
 #macro Cutter_Bevel(Side, Y)
+  #local Sz = Side * Cut_D / Cut_W;
+  #local Kx = Cut_D / Cut_End;
   intersection {
-    cylinder { <-10, Cut_Hub.v, Side * Cut_Hub.u>, <10, Cut_Hub.v, Side * Cut_Hub.u>, Cut_Wheel }
-    plane { < Cut_D / Cut_End, -1, 0>, 0 translate x *  Cut_E }
-    plane { <-Cut_D / Cut_End, -1, 0>, 0 translate x * -Cut_E }
+    plane { <0, -1, Sz>, 0 translate y * -Cut_D }
+    plane { < Kx, -1, Sz>, 0 translate <Cut_E, -Cut_D, 0> }
+    plane { <-Kx, -1, Sz>, 0 translate <-Cut_E, -Cut_D, 0> }
     box { <-10, -5, 0>, <10, 5, 10 * Side> }
-    translate <Cut_X, Y - Cut_D, 0>
+    translate <Cut_X, Y, 0>
   }
 #end
 // The cutting edges are honed last, a narrow steeper facet along each
@@ -669,8 +693,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   intersection {
     plane { <0, -1,  1.3>, 0 }
     plane { <0, -1, -1.3>, 0 }
-    box { <-Cut_E - Cut_End * 0.3, -5, 0>, <Cut_E + Cut_End * 0.3, 5, 10 * Side> }
-    translate <Cut_X, Y - Cut_D - 0.5, 0>
+    box { <-Cut_E, -5, 0>, <Cut_E, 5, 10 * Side> }
+    translate <Cut_X, Y - Cut_D - 0.35, 0>
   }
 #end
 #declare Cutter = union {
@@ -798,33 +822,34 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   Handle(-1, 0.97, 1.02, -1.5, 0.25, T_Grip_B)
 }
 
-// Resting on the flared grip ends and the nose (the grips are thicker than
-// the head, so the head tips down to the paper), centred on the
-// picture, and not laid perfectly square, as by hand.
-#declare Place = transform {
-  rotate z * 0.47
-  translate y * -1.24
-  translate x * -50
-  rotate y * -2
-}
 object { Pliers transform { Place } }
 
 // Where the steel lies on the paper, or all but touches it, hardly any
 // light gets in: a dark rim hugging the head's outline, fading within a
 // couple of millimetres, and a smudge under each flared grip end.
-union {
-  #for (I, 1, 8)
-    object {
-      Head_Loft
-      translate <10, -Mid_Y, 0>
-      scale <1 + 0.006 * I, 0.0001, 1 + 0.024 * I>
-      translate <-10, 0.01 * I, 0>
-    }
-  #end
+// The pipe grip's window is left out: the paper shows through it.
+#declare Pipe_Window = object {
+  Pipe_Hole
+  translate x * Pipe_X
+  On_Face(Pipe_X)
+  transform { Place }
+}
+difference {
+  union {
+    #for (I, 1, 8)
+      object {
+        Head_Loft
+        translate <10, -Mid_Y, 0>
+        scale <1 + 0.006 * I, 0.0001, 1 + 0.024 * I>
+        translate <-10, 0.01 * I, 0>
+      }
+    #end
+    translate x * -50
+    rotate y * -2
+  }
+  object { Pipe_Window }
   pigment { color rgbt <0.03, 0.01, 0.0, 0.86> }
   finish { ambient 0 diffuse 0 }
-  translate x * -50
-  rotate y * -2
   no_shadow
   no_radiosity
 }

@@ -298,14 +298,25 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   pigment { color rgb 0.06 }
   finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
-// The rivet's head was peened over: a low dome with the hammer's facets
-// still in it, polished over with the faces but not ground flat.
+// The rivet's head was peened over and ground flush with the face, but the
+// grinder only skimmed it: a slightly rough, hammered face, duller and a
+// little darker than the polish round it, with faint lines across it.
 #declare T_Rivet = texture {
-  pigment { color rgb <0.55, 0.56, 0.58> }
-  normal  { crackle 0.06 scale 0.7 }
+  pigment {
+    granite
+    color_map { [0 color rgb <0.43, 0.44, 0.46>] [1 color rgb <0.50, 0.51, 0.53>] }
+    scale 1.2
+  }
+  normal  {
+    average
+    normal_map {
+      [2 crackle 0.10 scale 0.6]
+      [1 bumps 0.03 scale <0.05, 1, 3> rotate y * 30]
+    }
+  }
   finish  {
-    ambient 0 diffuse 0.16 brilliance 2.0 specular 0.35 roughness 0.02 metallic 1
-    reflection { 0.26, 0.38 metallic }
+    ambient 0 diffuse 0.34 brilliance 1.6 specular 0.25 roughness 0.04 metallic 0.9
+    reflection { 0.14, 0.24 metallic }
   }
 }
 // The face of the step between the halves, and the hollow at its foot:
@@ -398,7 +409,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Tip_X    = -44;
 #declare Head_End = 24;
 #declare Lap_R    = 12.4;    // radius of the upper half's boss round the rivet
-#declare Lap_Drop = 0.8;     // how far the lower half's face lies below the upper
+#declare Lap_Drop = 0.6;     // how far the lower half's face lies below the upper
 
 // In front of the joint the faces are ground on a long, gentle curve, so
 // the jaws thin toward the nose and reflections run smoothly over the
@@ -469,7 +480,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // Next to the step the lower half lies in the upper half's shade: its
 // face darkens toward the foot of the step over a millimetre or so.
-#declare Shade_R = Lap_R + 2.0;
+#declare Shade_R = Lap_R + 3.0;
 #declare T_Shaded = texture {
   pigment { color rgb <0.30, 0.305, 0.315> }
   finish  { ambient 0 diffuse 0.2 brilliance 2 specular 0.2 roughness 0.03 metallic 1
@@ -479,7 +490,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   cylindrical
   texture_map {
     [0.0 T_Head]
-    [1 - (Lap_R + 1.3) / Shade_R T_Head]
+    [1 - (Lap_R + 2.4) / Shade_R T_Head]
     [1 - Lap_R / Shade_R T_Shaded]
     [1.0 T_Shaded]
   }
@@ -492,7 +503,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // The step's upper edge is broken by a narrow chamfer, which catches the
 // light as a fine bright arc.
-#declare Lap_Chamfer_W = 0.45;
+#declare Lap_Chamfer_W = 0.6;
 #declare Lap_Chamfer = intersection {
   object { Lower_Half }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.01 }
@@ -504,16 +515,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // foot, where the boss's edge crosses the lower half.
 #declare Lap_Gap = intersection {
   object { Lower_Half }
-  cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.34 }
+  cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.24 }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
-  texture { T_Slit }
-}
-// Where the halves lie on each other the flank shows the joint as a fine
-// line at mid height.
-#declare Wall_Seam = difference {
-  cylinder { <0, Mid_Y - 0.18, 0>, <0, Mid_Y + 0.18, 0>, 30 }
-  cylinder { <0, Mid_Y - 1, 0>, <0, Mid_Y + 1, 0>, Lap_R - 1.5 }
-  box { <-11, -1, -30>, <12, 20, 30> inverse }
   texture { T_Slit }
 }
 
@@ -715,21 +718,18 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   texture { T_Slit }
 }
 
-// Rivet: the pin was peened over into a low dome that stands a little
-// proud of the face, with a fine dark ring where it meets the face and a
-// rolled lip round its foot that catches the light.
+// Rivet: the pin was peened over and ground off with the faces, so its head
+// lies flush, crowned by no more than a hair; only the fine ring where it
+// meets the face and its duller face show it.
 #declare Rivet_R = 3.9;
-#declare Rivet_H = 0.35;
-#declare Rivet = union {
-  intersection {
-    sphere { <0, Top_Y + Rivet_H - (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H), 0>,
-             (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H) }
-    cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 2, 0>, Rivet_R }
-  }
-  torus { Rivet_R - 0.12, 0.16 translate y * (Top_Y + 0.02) }
+#declare Rivet_H = 0.04;
+#declare Rivet = intersection {
+  sphere { <0, Top_Y + Rivet_H - (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H), 0>,
+           (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H) }
+  cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 2, 0>, Rivet_R }
   texture { T_Rivet }
 }
-#declare Rivet_Ring = torus { Rivet_R + 0.12, 0.17 translate y * Top_Y texture { T_Slit } }
+#declare Rivet_Ring = torus { Rivet_R + 0.06, 0.11 translate y * Top_Y texture { T_Slit } }
 
 #declare Head = union {
   difference {
@@ -737,7 +737,6 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Lap_Cut }
     object { Lap_Gap }
     object { Lap_Chamfer }
-    object { Wall_Seam }
     object { Jaw_Gap }
     object { Jaw_Chamfers }
     object { Serrations }

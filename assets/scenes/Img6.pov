@@ -326,8 +326,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   finish  { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 metallic 0.7
             reflection { 0.03, 0.08 metallic } }
 }
-// Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
-// slightly uneven colour.
+// Dipped covers: matt PVC with a fine orange-peel skin from the dip and a
+// slightly uneven colour; the sheen is low and broad, as on rubber.
 // The two were dipped from different batches, so their greens differ a
 // touch.
 // Wear: the centre of a patch on the top of the grip where the palm has
@@ -342,7 +342,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   #local N = normal {
     average
     normal_map {
-      [3 granite 0.05 scale 0.35]
+      [3 granite 0.08 scale 0.45]
       [1 bumps 0.015 scale <20, 4, 4>]
       [1 wrinkles 0.01 scale <30, 5, 5>]
     }
@@ -354,11 +354,11 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     bozo
     texture_map {
       [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.72 specular 0.55 roughness 0.045
-                     reflection { 0.01, 0.04 } }]
+            finish { ambient 0 diffuse 0.74 specular 0.30 roughness 0.08
+                     reflection { 0.005, 0.025 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.68 specular 0.75 roughness 0.032
-                     reflection { 0.015, 0.06 } }]
+            finish { ambient 0 diffuse 0.70 specular 0.45 roughness 0.055
+                     reflection { 0.01, 0.04 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3
@@ -762,7 +762,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #macro Cover_U(X) ((X - Cover_X0) / (Cover_X1 - Cover_X0)) #end
 #declare Cover_Path = spline { natural_spline
   Cover_U( 21.0), < 21.0, Mid_Y,  5.0>,
-  Cover_U( 30.0), < 30.0, Mid_Y,  7.4>,
+  Cover_U( 30.0), < 30.0, Mid_Y,  8.1>,
   Cover_U( 45.0), < 45.0, Mid_Y,  8.2>,
   Cover_U( 80.0), < 80.0, Mid_Y, 10.3>,
   Cover_U(120.0), <120.0, Mid_Y, 12.8>,
@@ -775,8 +775,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   spline { natural_spline
     Cover_U( 21.0), <3.8, 3.6>,
     Cover_U( 25.0), <5.3, 5.0>,
-    Cover_U( 30.0), <6.5 * Ft, 6.4 * Fw>,     // finger guard
-    Cover_U( 34.0), <6.2 * Ft, 6.2 * Fw>,
+    Cover_U( 30.0), <7.0 * Ft, 7.1 * Fw>,     // finger guard
+    Cover_U( 34.0), <6.4 * Ft, 6.4 * Fw>,
     Cover_U( 39.0), <5.5 * Ft, 5.7 * Fw>,
     Cover_U( 52.0 + Fin), <5.35 * Ft, 6.6 * Fw>,   // finger waves
     Cover_U( 62.0 + Fin), <5.2 * Ft, 6.4 * Fw>,

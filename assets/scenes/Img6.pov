@@ -17,6 +17,7 @@
 
 #version 3.7;
 #include "photo-c.inc"
+#include "transforms.inc"
 
 global_settings {
   assumed_gamma 1.0
@@ -27,7 +28,8 @@ global_settings {
 // ---- studio ----------------------------------------------------------------
 // Seen from the front and above, a little off square; the finish lets
 // the far paper go soft.
-Photo_Camera(<0, 360, -250>, <0, 0, 7>, 800 / 547, 28)
+#declare Camera_At = <0, 360, -250>;
+Photo_Camera(Camera_At, <0, 0, 7>, 800 / 547, 28)
 
 // The room round the set: the orange paper sweeps up behind the table and
 // throws its colour on the walls, so low down the room is a dark warm
@@ -261,14 +263,15 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     [1.00 T_Face]
   }
 }
-// The cutter bevels are ground on a wheel across the edge: duller and a
-// little darker than the polished faces.
+// The cutter bevels are ground on a wheel across the edge and never
+// polished: matt enough that the key light shows which way each faces, so
+// the near bevel, turned to the light, is pale and the far one grey.
 #declare T_Bevel = texture {
-  pigment { color rgb <0.52, 0.53, 0.55> }
-  normal  { bumps 0.01 scale <0.08, 1, 2.5> }
+  pigment { color rgb <0.56, 0.57, 0.59> }
+  normal  { bumps 0.03 scale <0.08, 1, 2.5> }
   finish  {
-    ambient 0 diffuse 0.25 brilliance 1.6 specular 0.4 roughness 0.03 metallic 0.9
-    reflection { 0.30, 0.42 metallic }
+    ambient 0 diffuse 0.62 brilliance 1.3 specular 0.3 roughness 0.05 metallic 0.8
+    reflection { 0.10, 0.18 metallic }
   }
 }
 // The milled serrations and the pipe grip's walls: dark, matt steel.
@@ -295,14 +298,25 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   pigment { color rgb 0.06 }
   finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
-// The rivet's head was peened over: a low dome with the hammer's facets
-// still in it, polished over with the faces but not ground flat.
+// The rivet's head was peened over and ground flush with the face, but the
+// grinder only skimmed it: a slightly rough, hammered face, duller and a
+// little darker than the polish round it, with faint lines across it.
 #declare T_Rivet = texture {
-  pigment { color rgb <0.55, 0.56, 0.58> }
-  normal  { crackle 0.06 scale 0.7 }
+  pigment {
+    granite
+    color_map { [0 color rgb <0.43, 0.44, 0.46>] [1 color rgb <0.50, 0.51, 0.53>] }
+    scale 1.2
+  }
+  normal  {
+    average
+    normal_map {
+      [2 crackle 0.10 scale 0.6]
+      [1 bumps 0.03 scale <0.05, 1, 3> rotate y * 30]
+    }
+  }
   finish  {
-    ambient 0 diffuse 0.16 brilliance 2.0 specular 0.35 roughness 0.02 metallic 1
-    reflection { 0.26, 0.38 metallic }
+    ambient 0 diffuse 0.34 brilliance 1.6 specular 0.25 roughness 0.04 metallic 0.9
+    reflection { 0.14, 0.24 metallic }
   }
 }
 // The face of the step between the halves, and the hollow at its foot:
@@ -312,8 +326,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   finish  { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 metallic 0.7
             reflection { 0.03, 0.08 metallic } }
 }
-// Dipped covers: satin PVC with a fine orange-peel skin from the dip and a
-// slightly uneven colour.
+// Dipped covers: matt PVC with a fine orange-peel skin from the dip and a
+// slightly uneven colour; the sheen is low and broad, as on rubber.
 // The two were dipped from different batches, so their greens differ a
 // touch.
 // Wear: the centre of a patch on the top of the grip where the palm has
@@ -328,7 +342,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   #local N = normal {
     average
     normal_map {
-      [3 granite 0.05 scale 0.35]
+      [3 granite 0.08 scale 0.45]
       [1 bumps 0.015 scale <20, 4, 4>]
       [1 wrinkles 0.01 scale <30, 5, 5>]
     }
@@ -340,11 +354,11 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     bozo
     texture_map {
       [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.72 specular 0.55 roughness 0.045
-                     reflection { 0.01, 0.04 } }]
+            finish { ambient 0 diffuse 0.74 specular 0.30 roughness 0.08
+                     reflection { 0.005, 0.025 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.68 specular 0.75 roughness 0.032
-                     reflection { 0.015, 0.06 } }]
+            finish { ambient 0 diffuse 0.70 specular 0.45 roughness 0.055
+                     reflection { 0.01, 0.04 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3
@@ -378,6 +392,16 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare T_Grip_B = Grip_Texture(srgb <0.05, 0.275, 0.135>, <-40, 3, 21>, <68, 0, -10>, 11)
 
 // ---- geometry --------------------------------------------------------------
+// Resting on the flared grip ends and the nose (the grips are thicker than
+// the head, so the head tips down to the paper), centred on the
+// picture, and not laid perfectly square, as by hand.
+#declare Place = transform {
+  rotate z * 0.47
+  translate y * -1.24
+  translate x * -50
+  rotate y * -2
+}
+
 #declare Mid_Y    = 6.6;     // mid-plane of the joint above the table
 #declare Head_T   = 10;      // thickness of the steel at the joint
 #declare Base_Y   = Mid_Y - Head_T / 2;
@@ -385,7 +409,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Tip_X    = -44;
 #declare Head_End = 24;
 #declare Lap_R    = 12.4;    // radius of the upper half's boss round the rivet
-#declare Lap_Drop = 0.8;     // how far the lower half's face lies below the upper
+#declare Lap_Drop = 0.6;     // how far the lower half's face lies below the upper
 
 // In front of the joint the faces are ground on a long, gentle curve, so
 // the jaws thin toward the nose and reflections run smoothly over the
@@ -456,7 +480,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // Next to the step the lower half lies in the upper half's shade: its
 // face darkens toward the foot of the step over a millimetre or so.
-#declare Shade_R = Lap_R + 2.0;
+#declare Shade_R = Lap_R + 3.0;
 #declare T_Shaded = texture {
   pigment { color rgb <0.30, 0.305, 0.315> }
   finish  { ambient 0 diffuse 0.2 brilliance 2 specular 0.2 roughness 0.03 metallic 1
@@ -466,7 +490,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   cylindrical
   texture_map {
     [0.0 T_Head]
-    [1 - (Lap_R + 1.3) / Shade_R T_Head]
+    [1 - (Lap_R + 2.4) / Shade_R T_Head]
     [1 - Lap_R / Shade_R T_Shaded]
     [1.0 T_Shaded]
   }
@@ -479,7 +503,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // The step's upper edge is broken by a narrow chamfer, which catches the
 // light as a fine bright arc.
-#declare Lap_Chamfer_W = 0.45;
+#declare Lap_Chamfer_W = 0.6;
 #declare Lap_Chamfer = intersection {
   object { Lower_Half }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.01 }
@@ -491,16 +515,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // foot, where the boss's edge crosses the lower half.
 #declare Lap_Gap = intersection {
   object { Lower_Half }
-  cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.34 }
+  cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.24 }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
-  texture { T_Slit }
-}
-// Where the halves lie on each other the flank shows the joint as a fine
-// line at mid height.
-#declare Wall_Seam = difference {
-  cylinder { <0, Mid_Y - 0.18, 0>, <0, Mid_Y + 0.18, 0>, 30 }
-  cylinder { <0, Mid_Y - 1, 0>, <0, Mid_Y + 1, 0>, Lap_R - 1.5 }
-  box { <-11, -1, -30>, <12, 20, 30> inverse }
   texture { T_Slit }
 }
 
@@ -509,14 +525,14 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // show as a little saw edge along the gap; the top edges of the jaws are
 // broken along the gap, so the serrations show in the chamfers.
 #declare Grip_X1 = -32.0;    // end of the flat grip
-#declare Pipe_X  = -26.2;    // centre of the pipe grip
-#declare Pipe_L  = 9.2;      // its length
-#declare Pipe_H  = 2.2;      // its half width
+#declare Pipe_X  = -26.4;    // centre of the pipe grip
+#declare Pipe_L  = 9.8;      // its length
+#declare Pipe_H  = 2.9;      // its half width
 #declare Cut_X   = -17.4;    // centre of the side cutter
-#declare Cut_E   = 2.2;      // half length of the straight cutting edge
-#declare Cut_D   = 1.0;      // depth of the bevels at the edge
-#declare Cut_W   = 1.8;      // width of each bevel on the face
-#declare Cut_End = 2.4;      // how far the bevels run out past the edge
+#declare Cut_E   = 1.3;      // half length of the straight cutting edge
+#declare Cut_D   = 0.9;      // depth of the bevels at the edge
+#declare Cut_W   = 1.5;      // width of each bevel on the face
+#declare Cut_End = 3.3;      // how far the bevels run out past the edge
 #declare Gap_W   = 0.13;     // half width of the gap between the jaws
 #declare Jaw_C   = 0.22;     // the chamfer along the gap
 
@@ -609,58 +625,69 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 
 // Pipe grip: a round opening between the jaws, a lens when they are closed,
-// toothed all round and chamfered at its rim.
+// toothed all round and chamfered at its rim. Closed, it is a window right
+// through the head onto the paper. Seen this steeply a straight bore would
+// show only its far wall, so it is bored along the line of sight: what shows
+// through it is the paper, framed by the toothed rims.
 #declare Pipe_R = (Pipe_L * Pipe_L / 4 + Pipe_H * Pipe_H) / (2 * Pipe_H);
+#declare Pipe_Sight = <Pipe_X, Top_Y, 0> - vinv_transform(Camera_At, Place);
+// A little short of the line of sight, so a sliver of the far wall shows
+// its teeth and the jaws read as thick steel.
+#declare Pipe_Bore_K = 0.8;
+#declare Pipe_Bore = transform {
+  matrix <1, 0, 0,  Pipe_Bore_K * Pipe_Sight.x / Pipe_Sight.y, 1, Pipe_Bore_K * Pipe_Sight.z / Pipe_Sight.y,
+          0, 0, 1,  0, 0, 0>
+}
 #macro Pipe_Lens(Y0, Y1, Grow)
   intersection {
     cone { <0, Y0, 0>, Pipe_R, <0, Y1, 0>, Pipe_R + Grow translate z * -(Pipe_R - Pipe_H) }
     cone { <0, Y0, 0>, Pipe_R, <0, Y1, 0>, Pipe_R + Grow translate z *  (Pipe_R - Pipe_H) }
   }
 #end
+#declare Pipe_Hole = object { Pipe_Lens(-30, 30, 0) transform { Pipe_Bore } }
 #declare Pipe_Grip = union {
-  object { Pipe_Lens(-30, 30, 0) texture { T_Teeth } }
-  // the rim's chamfer, each jaw at its own height
+  object { Pipe_Hole texture { T_Teeth } }
+  // the rim's chamfer, each jaw at its own height, broad enough to catch
+  // the light as a bright scalloped line
   intersection {
-    Pipe_Lens(-0.5, 1.5, 2.0)
+    Pipe_Lens(-0.8, 1.2, 2.0)
     box { <-10, -5, 0>, <10, 5, 10> }
     texture { T_Edge }
   }
   intersection {
-    Pipe_Lens(-Lap_Drop - 0.5, 1.5 - Lap_Drop, 2.0)
+    Pipe_Lens(-Lap_Drop - 0.8, 1.2 - Lap_Drop, 2.0)
     box { <-10, -5, -10>, <10, 5, 0> }
     texture { T_Edge }
   }
-  // teeth: round-bottomed notches all round
+  // teeth: round-bottomed notches all round, bored with the opening
   #local S = seed(662);
   #local A0 = asin(Pipe_L / 2 / Pipe_R);
   #for (Side, -1, 1, 2)
-    #local A = -A0 + 0.06 + (Side > 0 ? 0 : 0.35 / Pipe_R);
-    #while (A < A0 - 0.06)
-      cylinder { <0, -30, 0>, <0, 30, 0>, 0.26 + RRand(-0.02, 0.02, S)
+    #local A = -A0 + 0.10 + (Side > 0 ? 0 : 0.55 / Pipe_R);
+    #while (A < A0 - 0.10)
+      cylinder { <0, -30, 0>, <0, 30, 0>, 0.40 + RRand(-0.03, 0.03, S)
                  translate <Pipe_R * sin(A), 0, Side * (Pipe_R * cos(A) - (Pipe_R - Pipe_H))>
+                 transform { Pipe_Bore }
                  texture { T_Teeth } }
-      #local A = A + 0.72 / Pipe_R;
+      #local A = A + 1.1 / Pipe_R;
     #end
   #end
   translate x * Pipe_X
 }
 
 // Side cutter: each jaw ground to a bevel sloping down to its cutting edge;
-// closed, the edges meet along the gap, so from above the two bevels make a
-// long narrow groove, pointed at both ends.
-// The bevels are hollow-ground on the wheel's rim, so each is a shallow
-// concave that shades from the edge up to the face.
-#declare Cut_Wheel = 3.0;
-#declare Cut_L2 = Cut_W * Cut_W + Cut_D * Cut_D;
-#declare Cut_Hub = <Cut_W / 2, Cut_D / 2>
-  + sqrt(Cut_Wheel * Cut_Wheel - Cut_L2 / 4) * <-Cut_D, Cut_W> / sqrt(Cut_L2);
+// closed, the edges meet on the parting line, so from above the two bevels
+// make a short V groove. The edges rise out of the face at both ends, and
+// with them the bevels, so the groove is pointed at both ends.
 #macro Cutter_Bevel(Side, Y)
+  #local Sz = Side * Cut_D / Cut_W;
+  #local Kx = Cut_D / Cut_End;
   intersection {
-    cylinder { <-10, Cut_Hub.v, Side * Cut_Hub.u>, <10, Cut_Hub.v, Side * Cut_Hub.u>, Cut_Wheel }
-    plane { < Cut_D / Cut_End, -1, 0>, 0 translate x *  Cut_E }
-    plane { <-Cut_D / Cut_End, -1, 0>, 0 translate x * -Cut_E }
+    plane { <0, -1, Sz>, 0 translate y * -Cut_D }
+    plane { < Kx, -1, Sz>, 0 translate <Cut_E, -Cut_D, 0> }
+    plane { <-Kx, -1, Sz>, 0 translate <-Cut_E, -Cut_D, 0> }
     box { <-10, -5, 0>, <10, 5, 10 * Side> }
-    translate <Cut_X, Y - Cut_D, 0>
+    translate <Cut_X, Y, 0>
   }
 #end
 // The cutting edges are honed last, a narrow steeper facet along each
@@ -669,8 +696,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   intersection {
     plane { <0, -1,  1.3>, 0 }
     plane { <0, -1, -1.3>, 0 }
-    box { <-Cut_E - Cut_End * 0.3, -5, 0>, <Cut_E + Cut_End * 0.3, 5, 10 * Side> }
-    translate <Cut_X, Y - Cut_D - 0.5, 0>
+    box { <-Cut_E, -5, 0>, <Cut_E, 5, 10 * Side> }
+    translate <Cut_X, Y - Cut_D - 0.35, 0>
   }
 #end
 #declare Cutter = union {
@@ -691,21 +718,18 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   texture { T_Slit }
 }
 
-// Rivet: the pin was peened over into a low dome that stands a little
-// proud of the face, with a fine dark ring where it meets the face and a
-// rolled lip round its foot that catches the light.
+// Rivet: the pin was peened over and ground off with the faces, so its head
+// lies flush, crowned by no more than a hair; only the fine ring where it
+// meets the face and its duller face show it.
 #declare Rivet_R = 3.9;
-#declare Rivet_H = 0.35;
-#declare Rivet = union {
-  intersection {
-    sphere { <0, Top_Y + Rivet_H - (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H), 0>,
-             (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H) }
-    cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 2, 0>, Rivet_R }
-  }
-  torus { Rivet_R - 0.12, 0.16 translate y * (Top_Y + 0.02) }
+#declare Rivet_H = 0.04;
+#declare Rivet = intersection {
+  sphere { <0, Top_Y + Rivet_H - (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H), 0>,
+           (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H) }
+  cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 2, 0>, Rivet_R }
   texture { T_Rivet }
 }
-#declare Rivet_Ring = torus { Rivet_R + 0.12, 0.17 translate y * Top_Y texture { T_Slit } }
+#declare Rivet_Ring = torus { Rivet_R + 0.06, 0.11 translate y * Top_Y texture { T_Slit } }
 
 #declare Head = union {
   difference {
@@ -713,7 +737,6 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Lap_Cut }
     object { Lap_Gap }
     object { Lap_Chamfer }
-    object { Wall_Seam }
     object { Jaw_Gap }
     object { Jaw_Chamfers }
     object { Serrations }
@@ -739,7 +762,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #macro Cover_U(X) ((X - Cover_X0) / (Cover_X1 - Cover_X0)) #end
 #declare Cover_Path = spline { natural_spline
   Cover_U( 21.0), < 21.0, Mid_Y,  5.0>,
-  Cover_U( 30.0), < 30.0, Mid_Y,  7.4>,
+  Cover_U( 30.0), < 30.0, Mid_Y,  8.1>,
   Cover_U( 45.0), < 45.0, Mid_Y,  8.2>,
   Cover_U( 80.0), < 80.0, Mid_Y, 10.3>,
   Cover_U(120.0), <120.0, Mid_Y, 12.8>,
@@ -752,8 +775,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   spline { natural_spline
     Cover_U( 21.0), <3.8, 3.6>,
     Cover_U( 25.0), <5.3, 5.0>,
-    Cover_U( 30.0), <6.5 * Ft, 6.4 * Fw>,     // finger guard
-    Cover_U( 34.0), <6.2 * Ft, 6.2 * Fw>,
+    Cover_U( 30.0), <7.0 * Ft, 7.1 * Fw>,     // finger guard
+    Cover_U( 34.0), <6.4 * Ft, 6.4 * Fw>,
     Cover_U( 39.0), <5.5 * Ft, 5.7 * Fw>,
     Cover_U( 52.0 + Fin), <5.35 * Ft, 6.6 * Fw>,   // finger waves
     Cover_U( 62.0 + Fin), <5.2 * Ft, 6.4 * Fw>,
@@ -798,33 +821,34 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   Handle(-1, 0.97, 1.02, -1.5, 0.25, T_Grip_B)
 }
 
-// Resting on the flared grip ends and the nose (the grips are thicker than
-// the head, so the head tips down to the paper), centred on the
-// picture, and not laid perfectly square, as by hand.
-#declare Place = transform {
-  rotate z * 0.47
-  translate y * -1.24
-  translate x * -50
-  rotate y * -2
-}
 object { Pliers transform { Place } }
 
 // Where the steel lies on the paper, or all but touches it, hardly any
 // light gets in: a dark rim hugging the head's outline, fading within a
 // couple of millimetres, and a smudge under each flared grip end.
-union {
-  #for (I, 1, 8)
-    object {
-      Head_Loft
-      translate <10, -Mid_Y, 0>
-      scale <1 + 0.006 * I, 0.0001, 1 + 0.024 * I>
-      translate <-10, 0.01 * I, 0>
-    }
-  #end
+// The pipe grip's window is left out: the paper shows through it.
+#declare Pipe_Window = object {
+  Pipe_Hole
+  translate x * Pipe_X
+  On_Face(Pipe_X)
+  transform { Place }
+}
+difference {
+  union {
+    #for (I, 1, 8)
+      object {
+        Head_Loft
+        translate <10, -Mid_Y, 0>
+        scale <1 + 0.006 * I, 0.0001, 1 + 0.024 * I>
+        translate <-10, 0.01 * I, 0>
+      }
+    #end
+    translate x * -50
+    rotate y * -2
+  }
+  object { Pipe_Window }
   pigment { color rgbt <0.03, 0.01, 0.0, 0.86> }
   finish { ambient 0 diffuse 0 }
-  translate x * -50
-  rotate y * -2
   no_shadow
   no_radiosity
 }

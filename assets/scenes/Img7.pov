@@ -133,13 +133,14 @@ global_settings {
   pigment { P_Body }
   normal {
     bozo
-    turbulence 0.5
+    turbulence 0.9
     normal_map {
-      [0.15 granite 0.04 scale 0.35]
-      [0.50 granite 0.07 scale 0.4]
-      [0.85 granite 0.12 scale 0.45]
+      [0.10 granite 0.012 scale 0.16]
+      [0.40 granite 0.035 scale 0.22]
+      [0.75 granite 0.08 scale 0.32]
+      [0.95 granite 0.12 scale 0.42]
     }
-    scale <40, 24, 30>
+    scale <34, 19, 30>
     translate <-20, 13, 5>
   }
   finish { ambient 0 diffuse 0.78 specular 0.15 roughness 0.045
@@ -149,8 +150,9 @@ global_settings {
   pigment { P_Body }
   normal {
     bozo
-    normal_map { [0.3 granite 0.14 scale 0.55] [0.8 granite 0.2 scale 0.6] }
-    scale <14, 20, 14>
+    turbulence 0.7
+    normal_map { [0.2 granite 0.06 scale 0.4] [0.55 granite 0.14 scale 0.55] [0.9 granite 0.21 scale 0.62] }
+    scale <12, 17, 14>
     translate <3, -5, 0>
   }
   finish { ambient 0 diffuse 0.78 specular 0.08 roughness 0.08

@@ -33,9 +33,9 @@ global_settings {
   wrinkles
   pigment_map {
     [0.000 P_Body_Mottle]
-    [0.481 P_Body_Mottle]
-    [0.486 color srgb <0.17, 0.22, 0.45>]
-    [0.491 P_Body_Mottle]
+    [0.476 P_Body_Mottle]
+    [0.485 color srgb <0.24, 0.29, 0.52>]
+    [0.494 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
   scale <16, 2, 16>
@@ -53,12 +53,12 @@ global_settings {
   wrinkles
   pigment_map {
     [0.000 P_Body_Mottle]
-    [0.440 P_Body_Mottle]
-    [0.450 color srgb <0.19, 0.23, 0.44>]
-    [0.462 P_Body_Mottle]
-    [0.600 P_Body_Mottle]
-    [0.607 color srgb <0.19, 0.23, 0.42>]
-    [0.615 P_Body_Mottle]
+    [0.436 P_Body_Mottle]
+    [0.450 color srgb <0.26, 0.30, 0.50>]
+    [0.466 P_Body_Mottle]
+    [0.596 P_Body_Mottle]
+    [0.607 color srgb <0.25, 0.29, 0.47>]
+    [0.619 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
   scale <7, 1.3, 7>
@@ -81,6 +81,9 @@ global_settings {
 #declare F_Scratch = function {
   min(Seg_XY(<-106, -23>, <-84, -28.5>), Seg_XY(<-84, -28.5>, <-63, -30>),
       Seg_XY(<29, -3>, <51, -12.5>),
+      Seg_XY(<-40, 24>, <-17, 27.5>), Seg_XY(<-17, 27.5>, <-4, 27>),
+      Seg_XY(<30, 14>, <44, 19>),
+      Seg_XY(<-64, 6>, <-58, -7>),
       Seg_XY(<-86, -117>, <-79, -131>))
   + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
 }
@@ -103,21 +106,21 @@ global_settings {
     #for (I, 0, 4)
       Ring_Dist(Screw_Spots[I], 3.9),
     #end
-    Ring_Dist(Screw_Spots[5], 3.9)) / 1.1)
+    Ring_Dist(Screw_Spots[5], 4.0)) / 1.9)
 }
 #declare F_Dust_Amount = function {
   0.99 * max(F_Ring_Dust(x, y, z), (x > 23.8) * max(0, 1 - (x - 24) / 2.6))
-  * min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.6) * 2.4, 0), 1)
+  * min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.45) * 2.4, 0), 1)
 }
 // (a pattern's value wraps past 1: held under it, so the scratches do not
 // come back every millimetre)
 #declare P_Body = pigment {
   function { min(F_Scratch(x, y, z), 0.99) }
   pigment_map {
-    [0.00 color srgb <0.30, 0.34, 0.52>]
-    [0.12 color srgb <0.22, 0.26, 0.46>]
-    [0.25 function { F_Dust_Amount(x, y, z) }
-          pigment_map { [0 P_Body] [1 color srgb <0.40, 0.40, 0.41>] }]
+    [0.00 color srgb <0.50, 0.53, 0.66>]
+    [0.20 color srgb <0.34, 0.38, 0.56>]
+    [0.45 function { F_Dust_Amount(x, y, z) }
+          pigment_map { [0 P_Body] [1 color srgb <0.53, 0.52, 0.51>] }]
   }
 }
 // The mould's spark-eroded grain is not one even pebbling: shallow and
@@ -130,13 +133,14 @@ global_settings {
   pigment { P_Body }
   normal {
     bozo
-    turbulence 0.5
+    turbulence 0.9
     normal_map {
-      [0.15 granite 0.04 scale 0.35]
-      [0.50 granite 0.07 scale 0.4]
-      [0.85 granite 0.12 scale 0.45]
+      [0.10 granite 0.012 scale 0.16]
+      [0.40 granite 0.035 scale 0.22]
+      [0.75 granite 0.08 scale 0.32]
+      [0.95 granite 0.12 scale 0.42]
     }
-    scale <40, 24, 30>
+    scale <34, 19, 30>
     translate <-20, 13, 5>
   }
   finish { ambient 0 diffuse 0.78 specular 0.15 roughness 0.045
@@ -146,8 +150,9 @@ global_settings {
   pigment { P_Body }
   normal {
     bozo
-    normal_map { [0.3 granite 0.14 scale 0.55] [0.8 granite 0.2 scale 0.6] }
-    scale <14, 20, 14>
+    turbulence 0.7
+    normal_map { [0.2 granite 0.06 scale 0.4] [0.55 granite 0.14 scale 0.55] [0.9 granite 0.21 scale 0.62] }
+    scale <12, 17, 14>
     translate <3, -5, 0>
   }
   finish { ambient 0 diffuse 0.78 specular 0.08 roughness 0.08
@@ -175,18 +180,25 @@ global_settings {
   }
 }
 // The two halves of the clamshell meet on the middle plane: a fine dark
-// line round the whole outline where the edges do not quite close.
+// line round the whole outline where the edges do not quite close, and on
+// either side of it a thin ridge of flash where the mould halves met, paler
+// than the skin and rounded, so that it carries a highlight of its own.
+#declare T_Flash = texture {
+  pigment { color srgb <0.22, 0.27, 0.53> }
+  normal {
+    function { pow(cos(pi * min(max((abs(z) - 0.12) / 0.62 - 0.5, -0.5), 0.5)), 2) } 1.2
+  }
+  finish { ambient 0 diffuse 0.75 specular 0.75 roughness 0.006
+           reflection { 0.03, 0.12 falloff 3 } }
+}
 #declare T_Body = texture {
   function { min(abs(z), 0.99) }
   texture_map {
     [0.00 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    [0.16 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    // a hair of flash where the mould halves met, paler than the skin
-    [0.16 pigment { color srgb <0.16, 0.21, 0.45> }
-          finish { ambient 0 diffuse 0.75 specular 0.5 roughness 0.01 }]
-    [0.36 pigment { color srgb <0.16, 0.21, 0.45> }
-          finish { ambient 0 diffuse 0.75 specular 0.5 roughness 0.01 }]
-    [0.36 T_Body_Skin]
+    [0.12 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
+    [0.12 T_Flash]
+    [0.74 T_Flash]
+    [0.74 T_Body_Skin]
     [1.00 T_Body_Skin]
   }
 }
@@ -347,6 +359,13 @@ global_settings {
   normal  { average normal_map { [2 granite 0.3 scale 0.9] [1 wrinkles 0.25 scale 2.5] } }
   finish  { ambient 0 diffuse 0.62 specular 0.05 roughness 0.2 brilliance 0.8 }
 }
+// The ribs' crests are what the palm rubs: smoother, a shade paler and
+// with a soft shine.
+#declare T_Rib = texture {
+  pigment { color srgb <0.19, 0.19, 0.195> }
+  normal  { granite 0.12 scale 0.8 }
+  finish  { ambient 0 diffuse 0.66 specular 0.35 roughness 0.03 }
+}
 #declare T_Trigger = texture {
   pigment { color srgb <1.0, 0.76, 0.03> }
   normal  { granite 0.05 scale 0.5 }
@@ -368,7 +387,7 @@ global_settings {
   pigment {
     bozo
     turbulence 0.5
-    color_map { [0.0 color srgb 0.045] [0.36 color srgb 0.05] [0.55 color srgb 0.3] [1.0 color srgb 0.55] }
+    color_map { [0.0 color srgb 0.045] [0.3 color srgb 0.05] [0.45 color srgb 0.42] [1.0 color srgb 0.62] }
     scale 2.2
   }
   finish  { ambient 0 diffuse 0.5 specular 0 }
@@ -497,6 +516,38 @@ global_settings {
   0.5, <17.9, 20>,
   0.9, <18.9, 20.5>,
   1.0, <17, 13> }
+// where each rib runs, in the side plane, for the shade it leaves below it
+#declare Rib_Ends = array[8][2];
+#for (I, 0, 7)
+  #local U = 0.2 + I * 0.085;
+  #local C = Rubber_Path(U);
+  #local T = vnormalize(Rubber_Path(U + 0.01) - Rubber_Path(U - 0.01));
+  #local A = vnormalize(vcross(z, T));
+  #declare Rib_Ends[I][0] = C - A * (Rubber_Size(U).y - 6.5);
+  #declare Rib_Ends[I][1] = C + A * 6.5;
+#end
+// The key light comes over the top of the grip: each rib throws a short
+// dark shade down onto the rubber under it, deepest in the crease where the
+// rib leaves the surface. (The rubber's own texture; the radiosity is far
+// too coarse to find a shade a millimetre wide.)
+#declare F_Rib_Shade = function {
+  max(0, 1 - min(
+    #for (I, 0, 6)
+      Seg_XY(Rib_Ends[I][0] - <0.5, 2.1>, Rib_Ends[I][1] - <0.5, 2.1>),
+    #end
+    Seg_XY(Rib_Ends[7][0] - <0.5, 2.1>, Rib_Ends[7][1] - <0.5, 2.1>)) / 1.8)
+}
+#declare T_Rubber_Grip = texture {
+  pigment {
+    function { min(F_Rib_Shade(x, y, z), 0.99) }
+    pigment_map {
+      [0 bozo color_map { [0 color srgb <0.085, 0.087, 0.09>] [1 color srgb <0.11, 0.11, 0.112>] } scale 6]
+      [1 color srgb 0.03]
+    }
+  }
+  normal  { average normal_map { [2 granite 0.3 scale 0.9] [1 wrinkles 0.25 scale 2.5] } }
+  finish  { ambient 0 diffuse 0.62 specular 0.05 roughness 0.2 brilliance 0.8 }
+}
 #declare Grip_Rubber = union {
   Rounded_Loft(Rubber_Path, Rubber_Size, z, 3.4, 60, 48)
   // the lip: the same outline a little fuller, with its middle cut away
@@ -521,10 +572,13 @@ global_settings {
     #local A = vnormalize(vcross(z, T));
     // the front of the overmould dives under the housing: short of it
     #local L = Rubber_Size(U).y - 6.5;
-    #local Zs = -Rubber_Size(U).x + 0.1;
-    cylinder { C - A * L + z * Zs, C + A * 6.5 + z * Zs, 0.65 }
-    sphere { C - A * L + z * Zs, 0.65 }
-    sphere { C + A * 6.5 + z * Zs, 0.65 }
+    #local Zs = -Rubber_Size(U).x + 0.15;
+    union {
+      cylinder { C - A * L + z * Zs, C + A * 6.5 + z * Zs, 1.35 }
+      sphere { C - A * L + z * Zs, 1.35 }
+      sphere { C + A * 6.5 + z * Zs, 1.35 }
+      texture { T_Rib }
+    }
   #end
 }
 // Trigger: a finger-long paddle in the front of the grip under the body,
@@ -795,7 +849,7 @@ global_settings {
 #declare Drill = union {
   object { Drill }
   object { Screw_Heads }
-  object { Grip_Rubber texture { T_Rubber } }
+  object { Grip_Rubber texture { T_Rubber_Grip } }
   object { Trigger texture { T_Trigger } }
   object { Switches texture { T_Black } }
   object { Strain_Relief }

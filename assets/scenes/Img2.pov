@@ -626,37 +626,40 @@ union {
 }
 
 // Turned handle of ash, stained a mid brown and lacquered. It was turned
-// from a billet split along the grain, far from the heart of the tree, so
-// the growth rings run the length of the handle as nearly flat layers that
-// the turning cuts through on the swells. No tree grows them evenly: the
-// layers bend and wander along the piece, good years leave wide rings and
-// poor ones narrow, and a mineral streak or two runs through. The handle's
-// local y is its length; local +x faces up, toward the camera.
+// from a flat-sawn billet, far from the heart of the tree, so the growth
+// rings lie across it as broad, gently curved layers, facing the camera.
+// The turning cuts through them: over each swell, where the wood stands
+// proud of the layers below, they show as long nested ovals round the
+// crown; through each neck, where the cut drops into them, they open and
+// fan out; down the flanks they crowd together and run with the outline.
+// No tree grows them evenly: the layers bend and wander along the piece,
+// good years leave wide rings and poor ones narrow, and a mineral streak
+// or two runs through. The handle's local y is its length; local +x faces
+// up, toward the camera.
 #declare Handle_Len = 10.5;
-#declare Ring_W = 0.20;                 // mean width of a year's growth
-// the heart of the tree: below and off to one side, so the camera looks
-// obliquely across the layers
-#declare Pith_X = -4.0;
-#declare Pith_Z = -3.6;
-// how far the layers have strayed from the plane they started in: the
-// billet was chosen straight-grained, so only a slow drift along the
-// handle, less than a ring deep, and a faint waver; the turning, not the
-// tree, draws the figure
+#declare Ring_W = 0.085;                // mean width of a year's growth
+// the heart of the tree: far below and a little to one side, so the ovals
+// sit a touch off the crown's middle, as in a billet not quite centred
+#declare Pith_X = -15.0;
+#declare Pith_Z = -1.4;
+// how far the layers have strayed from the plane they started in: a slow
+// drift along the handle of a ring or two, which shifts the ovals off
+// their swells, and a faint waver
 #declare Grain_Bend = function(x, y, z) {
-  0.16 * (f_noise3d(x * 0.25 + 0.3, y * 0.05, z * 0.25 + 0.7) - 0.5)
-  + 0.05 * (f_noise3d(x * 0.9 + 5.1, y * 0.22, z * 0.9 + 2.3) - 0.5)
-  + 0.012 * (f_noise3d(x * 4, y * 1.2, z * 4) - 0.5)
+  0.12 * (f_noise3d(x * 0.25 + 0.3, y * 0.05, z * 0.25 + 0.7) - 0.5)
+  + 0.05 * (f_noise3d(x * 0.9 + 5.1, y * 0.35, z * 0.9 + 2.3) - 0.5)
+  + 0.006 * (f_noise3d(x * 4, y * 1.2, z * 4) - 0.5)
 }
 #declare Grain_R = function(x, y, z) {
   sqrt(pow(x - Pith_X, 2) + pow(z - Pith_Z, 2))
-  + Grain_Bend(x, y, z) + 0.015 * y
+  + Grain_Bend(x, y, z) + 0.008 * y
 }
 // good and poor years: the count of rings runs faster and slower across
 // the piece, so neighbouring rings differ in width by two or three times
 #declare Grain_F = function(x, y, z) {
   Grain_R(x, y, z) / Ring_W
-  + 5.0 * (f_noise3d(Grain_R(x, y, z) * 0.55, 0.5, 0.5) - 0.5)
-  + 1.6 * (f_noise3d(Grain_R(x, y, z) * 2.1, 3.5, 1.5) - 0.5)
+  + 2.5 * (f_noise3d(Grain_R(x, y, z) * 2.5, 0.5, 0.5) - 0.5)
+  + 1.2 * (f_noise3d(Grain_R(x, y, z) * 6.0, 3.5, 1.5) - 0.5)
 }
 // where in its year a point lies, 0 at the spring, 1 at the autumn; a
 // ring's latewood is wide in a good year and a hairline in a poor one
@@ -970,19 +973,17 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
-// The blade, a centimetre and more above the paper, should throw a thin
-// soft shadow forward and to the right, away from the soft box; the area
-// light samples too few points to find a strip this narrow, so it is laid
-// on the paper too, along the line where the box's middle throws it.
-#declare Blade_H = Axis_Y;
-#declare Shade_K = Blade_H / (Box_C.y - Blade_H);
-#declare Shade_Z = Clamp_Z + Shade_K * (Clamp_Z - Box_C.z);
-#declare Shade_X0 = Leg_L + 0.5 + Shade_K * (Leg_L + 0.5 - Box_C.x);
-#declare Shade_X1 = Leg_R - 0.5 + Shade_K * (Leg_R - 0.5 - Box_C.x);
+// The blade is thin and the soft box large: it throws no more than a
+// faint, soft line on the paper just under it, fading out toward the
+// clamps, where the frame's own shade takes over. The area light samples
+// too few points to find a strip this narrow, so it is laid on.
+#declare Shade_Z = Clamp_Z + 0.1;
+#declare Shade_X0 = Leg_L + 0.6;
+#declare Shade_X1 = Leg_R - 0.6;
 #declare Blade_Shade = function(x, z) {
-  (0.45 * exp(-pow((z - Shade_Z) / 0.14, 2)) + 0.30 * exp(-pow((z - Shade_Z) / 0.40, 2)))
-  * min(1, max(0, (x - Shade_X0) / 0.6)) * min(1, max(0, (Shade_X1 - x) / 0.6))
-  * (0.8 + 0.4 * f_noise3d(x * 0.6, 0.5, 0.5))
+  0.24 * exp(-pow((z - Shade_Z) / 0.12, 2))
+  * min(1, max(0, (x - Shade_X0) / 1.2)) * min(1, max(0, (Shade_X1 - x) / 1.2))
+  * (0.75 + 0.5 * f_noise3d(x * 0.6, 0.5, 0.5))
 }
 box {
   <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>

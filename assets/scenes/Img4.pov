@@ -552,7 +552,11 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 }
 #declare Flute_Plain = texture {
   pigment {
-    function { min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R))) }
+    // and not evenly so: the scale and the light vary along each groove
+    function {
+      min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R)
+        + 0.32 * (f_noise3d(x * 0.9, y * 1.5, z * 1.5) - 0.5)))
+    }
     pigment_map {
       [0.00 rgb <0.02, 0.02, 0.022>]
       [0.20 rgb <0.035, 0.035, 0.04>]
@@ -671,31 +675,33 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // The shank: ground round like the margins. The chuck's jaws have rubbed
 // its end in three places, someone has held it between finger and thumb,
 // and the size that was etched on it is worn down to a dull band with a
-// few broken strokes left, none of them readable.
+// few blotted marks left, none of them readable.
 // the camera looks down on the bar from about 30 degrees above the board, so
 // the face it sees lies some 60 degrees round from the top, less the roll
 #declare Shank_Face = radians(-60.6 - Roll);
-#declare Etch_R = seed(1604);
-#declare Etch_Marks = union {
-  // two worn groups of marks, each a few character cells of broken,
-  // slanting strokes: the shape of print, none of it a character
-  #for (C, 0, 6)
-    #local Cx = -3.78 + 0.19 * C + (C > 3 ? 0.14 : 0);
-    #for (S, 0, 3 + floor(2.5 * rand(Etch_R)))
-      #local Len = 0.03 + 0.06 * rand(Etch_R);
-      #local Wid = 0.026 + 0.012 * rand(Etch_R);
-      box { <-Len / 2, 0, -Wid / 2>, <Len / 2, 2 * R, Wid / 2>
-            rotate y * (180 * rand(Etch_R))
-            translate <Cx + 0.1 * (rand(Etch_R) - 0.5), 0, 0.14 * (rand(Etch_R) - 0.5)> }
-    #end
-  #end
-  // the marks stand round the face that the camera sees
-  rotate x * degrees(Shank_Face)
+// what is left of the marks lies in two groups of character cells: blotted
+// and worn, so only the rhythm of print survives, never the shape of one
+#declare F_Etch_Run = function(x, Run_A, Run_B) { max(0, min(1, min((x - Run_A) / 0.03, (Run_B - x) / 0.03))) }
+#declare F_Etch = function(x, y, z) {
+  max(0, 1 - pow(abs(atan2(z, y) - Shank_Face) / 0.15, 4))
+  * (F_Etch_Run(x, -3.87, -3.12) + F_Etch_Run(x, -2.97, -2.41))
+  * (0.45 + 0.55 * pow(0.5 + 0.5 * cos((x + 3.78) * 2 * pi / 0.19), 0.6))
+  * max(0, min(1, (f_noise3d(x * 16, y * 16, z * 16) + 0.25 * f_noise3d(x * 45, y * 45, z * 45) - 0.42) / 0.22))
+}
+// how hot the bar got where the fluting wheel ran out, 0 .. 1
+#declare F_Shank_Heat = function(x, y, z) {
+  max(0, min(1, (x + 1.5) / 1.4)) * (0.45 + 0.7 * f_noise3d(x * 1.8, y * 4, z * 4))
 }
 #declare Shank_Steel = texture {
   pigment {
-    function { f_noise3d(x * 0.8, y * 3, z * 3) }
-    color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }
+    function { F_Shank_Heat(x, y, z) }
+    pigment_map {
+      [0.0 function { f_noise3d(x * 0.8, y * 3, z * 3) }
+           color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }]
+      [0.4 rgb <0.72, 0.66, 0.54>]
+      [0.75 rgb <0.66, 0.56, 0.46>]
+      [1.0 rgb <0.50, 0.53, 0.66>]
+    }
   }
   normal { Ground_Lines }
   finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
@@ -720,21 +726,49 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // marks, dark grey and broken where they have worn through
 #declare Shank_Etch = texture {
   pigment {
-    object {
-      Etch_Marks
-      pigment {
-        function {
-          max(0, 1 - pow(abs(x + 2.9) / 1.0, 6)) * max(0, 1 - pow(abs(atan2(z, y) - Shank_Face) / 0.5, 4))
-        }
-        color_map { [0 rgbt <0.45, 0.45, 0.46, 1>] [1 rgbt <0.45, 0.45, 0.46, 0.8>] }
-      }
-      pigment {
-        function { f_noise3d(x * 38, y * 38, z * 38) + 0.3 * f_noise3d(x * 4, y * 4, z * 4) }
-        color_map { [0.5 rgbt <0.3, 0.3, 0.31, 0.9>] [0.72 rgbt <0.14, 0.14, 0.15, 0.15>] }
-      }
+    function {
+      0.18 * max(0, 1 - pow(abs(x + 3.14) / 0.95, 6)) * max(0, 1 - pow(abs(atan2(z, y) - Shank_Face) / 0.5, 4))
+      + 0.82 * F_Etch(x, y, z)
+    }
+    color_map {
+      [0.00 rgbt <0.40, 0.40, 0.41, 1>]
+      [0.18 rgbt <0.36, 0.36, 0.37, 0.65>]
+      [0.60 rgbt <0.13, 0.13, 0.135, 0.25>]
+      [1.00 rgbt <0.07, 0.07, 0.075, 0.1>]
     }
   }
   finish { ambient 0 diffuse 0.5 specular 0.08 roughness 0.1 }
+}
+// Finished between centres and then rubbed in and out of a collet: faint,
+// uneven streaks run along the bar, some lighter, some darker.
+#declare Shank_Lines = texture {
+  pigment {
+    function {
+      0.65 * f_noise3d(x * 0.35, y * 70, z * 70) + 0.35 * f_noise3d(x * 1.5, y * 22, z * 22)
+    }
+    color_map {
+      [0.00 rgbt <0.28, 0.28, 0.29, 0.4>]
+      [0.30 rgbt <0.40, 0.40, 0.41, 1>]
+      [0.70 rgbt <0.90, 0.90, 0.91, 1>]
+      [1.00 rgbt <0.95, 0.95, 0.96, 0.6>]
+    }
+  }
+  normal { function { f_noise3d(x * 0.4, y * 90, z * 90) } 0.12 }
+  finish { ambient 0 diffuse 0.5 specular 0.3 roughness 0.03 }
+}
+// Where the fluting wheel ran out the bar got hot: a faint, patchy straw
+// going bluish right at the run-out, fading back along the shank.
+#declare Shank_Heat = texture {
+  pigment {
+    function { F_Shank_Heat(x, y, z) }
+    color_map {
+      [0.00 rgbt <0.80, 0.66, 0.40, 1>]
+      [0.35 rgbt <0.80, 0.64, 0.38, 0.6>]
+      [0.70 rgbt <0.70, 0.52, 0.36, 0.45>]
+      [1.00 rgbt <0.40, 0.46, 0.70, 0.4>]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
 #declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.55)
 #declare Shank_Print_2 = PB_Fingerprint_Layer(0.9, 0.045, 0.4)
@@ -758,6 +792,8 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   // the end of the shank: a slight chamfer, its edge broken
   cone { <-Shank_L, 0, 0>, R - Chamfer, <-Shank_L + Chamfer, 0, 0>, R }
   texture { Shank_Steel }
+  texture { Shank_Lines }
+  texture { Shank_Heat }
   texture { Shank_Scuff }
   texture { Shank_Etch }
   texture { Smudge }

@@ -111,54 +111,7 @@ box {
 }
 
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
-// Coloured art paper: a broad mottle from the dye, and fibres laid mostly
-// one way by the paper machine, a shade lighter or darker than the sheet,
-// rather than an even grain.
-#macro Paper_Fibres(Col, K)
-  pigment {
-    wrinkles
-    turbulence 0.35
-    color_map {
-      [0.00 color Col * (K - 0.022)]
-      [0.45 color Col * (K - 0.004)]
-      [0.60 color Col * (K + 0.004)]
-      [1.00 color Col * (K + 0.022)]
-    }
-    scale <2.2, 1, 0.28>
-    rotate y * 12
-  }
-#end
-#macro Fibre_Paper(Col, Seed)
-  #local S = seed(Seed);
-  #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
-  #local P_Dark  = Paper_Fibres(Col, 0.970)
-  #local P_Light = Paper_Fibres(Col, 1.020)
-  plane {
-    y, 0
-    texture {
-      pigment {
-        bozo
-        turbulence 0.6
-        pigment_map {
-          [0.0 P_Dark]
-          [1.0 P_Light]
-        }
-        scale 45
-        translate Off
-      }
-      normal {
-        average
-        normal_map {
-          [1 wrinkles 0.035 scale <1.8, 1, 0.25> rotate y * 12]
-          [1 bumps 0.05 scale <80, 1, 60>]
-        }
-        translate Off
-      }
-      finish { ambient 0 diffuse 0.85 specular 0.04 roughness 0.08 }
-    }
-  }
-#end
-Fibre_Paper(Paper_Col, 61)
+Photo_Paper(Paper_Col, 61)
 // Dust only here and there: a few grains in a loose drift near the grips, a
 // couple of lint fibres at the far left, and one or two stray bits.
 Photo_Dust(62, 5, 95, 150, -70, -35,

@@ -88,6 +88,22 @@ box {
   * exp(-pow((Scuff_A(x, z) + 1.62 + 0.1 * f_noise3d(Scuff_R(x, z) * 8, 4.5, 0.5)) / 0.22, 4))
   * max(0, 1.6 * f_noise3d(Scuff_A(x, z) * 5, 2.5, Scuff_R(x, z) * 26) - 0.45)
 }
+// a soft crease where the board was once bent under a weight and
+// sprang back: a low ridge with one side to the soft box and one
+// away, plain in the middle and dying out toward both ends
+#declare Crease_X0 = At_X(0.035);
+#declare Crease_Z0 = At_Z(0.66);
+#declare Crease_X1 = At_X(0.25);
+#declare Crease_Z1 = At_Z(-0.02);
+#declare Crease_L = vlength(<Crease_X1 - Crease_X0, 0, Crease_Z1 - Crease_Z0>);
+#declare Crease_DX = (Crease_X1 - Crease_X0) / Crease_L;
+#declare Crease_DZ = (Crease_Z1 - Crease_Z0) / Crease_L;
+#declare Paper_Crease = function(x, z) {
+  exp(-abs((x - Crease_X0) * -Crease_DZ + (z - Crease_Z0) * Crease_DX
+           + 0.5 * (f_noise3d(x * 0.25, 3.3, z * 0.25) - 0.5)) / 0.35)
+  * min(1, max(0, sin(pi * ((x - Crease_X0) * Crease_DX + (z - Crease_Z0) * Crease_DZ) / Crease_L)))
+  * (0.6 + 0.4 * f_noise3d(x * 0.9, 1.7, z * 0.9))
+}
 plane {
   y, 0
   texture {
@@ -102,7 +118,13 @@ plane {
            color_map { [0 rgb Paper_Grey * 0.84] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.15] }]
       }
     }
-    normal { wrinkles 0.05 scale <14, 1, 7> rotate y * 12 }
+    normal {
+      average
+      normal_map {
+        [1 wrinkles 0.1 scale <14, 1, 7> rotate y * 12]
+        [1 function { Paper_Crease(x, z) } 0.7]
+      }
+    }
     finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
   }
   texture {
@@ -400,12 +422,14 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   }
 }
 
-// Blade clamp: the frame's end is flattened into the lower jaw, a
-// zinc-plated plate above it is the upper, and the blade's end lies in the
-// slot between them, squeezed by a wing nut on a stud through both.
-// The plate and the nut are zinc-plated and dulled by handling: they
-// scatter more than they mirror, so a wing shows the soft box as a pale
-// sheen across whichever face is turned to it.
+// Blade clamp: a small block of steel, milled square with its edges
+// broken, fitted over the frame's end. A slot is sawn into it from the
+// blade's side, level with the blade, and the blade's end lies in it,
+// pinched by a stud screwed down through the block: a wing nut on the
+// stud, over a washer, draws the slot shut. The stud's thread stands
+// above the nut. The nut and washer are zinc-plated and dulled by
+// handling: they scatter more than they mirror, so a wing shows the soft
+// box as a pale sheen across whichever face is turned to it.
 #declare Zinc = texture {
   pigment {
     granite
@@ -449,40 +473,108 @@ prism {
   rotate z * -Lean
 }
 #end
+// The block is plain steel gone dull and dark with oil and handling,
+// rubbed back to bright at its edges and corners, with the faint lines
+// of the cutter across its faces.
+#declare Block_Steel = texture {
+  pigment {
+    granite
+    scale 0.3
+    color_map { [0 rgb <0.17, 0.165, 0.16>] [1 rgb <0.10, 0.097, 0.093>] }
+  }
+  normal {
+    average
+    normal_map {
+      [2 gradient x 0.25 scale 0.045 warp { turbulence <0.05, 0, 0.3> }]
+      [1 bumps 0.12 scale 0.05]
+    }
+  }
+  finish {
+    ambient 0
+    diffuse 0.5
+    brilliance 2
+    specular 0.45
+    roughness 0.02
+    metallic 0.85
+    reflection { 0.06, 0.2 metallic 0.85 }
+  }
+}
+// old oil and grime dried dark in patches, thickest in the corners
+#declare Block_Grime = texture {
+  pigment {
+    bozo
+    turbulence 0.6
+    scale 0.18
+    color_map {
+      [0.0 rgbt 1]
+      [0.5 rgbt 1]
+      [0.7 rgbt <0.045, 0.04, 0.03, 0.45>]
+      [1.0 rgbt <0.04, 0.035, 0.025, 0.3>]
+    }
+  }
+  finish { ambient 0 diffuse 0.45 specular 0.1 roughness 0.05 }
+}
+#declare Block_W = 0.60;                // half its length along the blade
+#declare Block_D = 0.56;                // half its depth across
+#declare Block_Lo = -0.36;              // its bottom and top, from C
+#declare Block_Hi = 0.26;
+#declare Block_Ch = 0.045;              // the chamfer on its edges
 #macro Clamp(C, Side, Turn, Lean1, Lean2)
+#local Mid_Y = (Block_Lo + Block_Hi) / 2;
+#local Half_H = (Block_Hi - Block_Lo) / 2;
+// a square bar turned 45 degrees on an axis cuts the four edges along it
+// where |a| + |b| passes the edge's corner by the chamfer
+#local Cut_X = (Block_D + Half_H - Block_Ch) / sqrt(2);
+#local Cut_Z = (Block_W + Half_H - Block_Ch) / sqrt(2);
+#local Cut_Y = (Block_W + Block_D - Block_Ch) / sqrt(2);
 union {
-  // the frame's end, flattened and squared off: the lower jaw
-  superellipsoid {
-    <0.25, 0.3>
-    scale <0.55, 0.14, 0.60>
-    translate y * -0.25
-    texture { Frame_Steel }
+  difference {
+    // the block with a chamfer round every edge: the intersection of a box
+    // with the same box turned on edge about each axis
+    intersection {
+      box { <-Block_W, Block_Lo, -Block_D>, <Block_W, Block_Hi, Block_D> }
+      box { <-Block_W - 1, -1, -1>, <Block_W + 1, 1, 1>
+            scale <1, Cut_X, Cut_X>
+            rotate x * 45 translate y * Mid_Y }
+      box { <-1, -1, -Block_D - 1>, <1, 1, Block_D + 1>
+            scale <Cut_Z, Cut_Z, 1>
+            rotate z * 45 translate y * Mid_Y }
+      box { <-1, Block_Lo - 1, -1>, <1, Block_Hi + 1, 1>
+            scale <Cut_Y, 1, Cut_Y>
+            rotate y * 45 }
+    }
+    // the slot, sawn in from the blade's side level with the blade, as
+    // far as the stud
+    box { <Side * 0.0, -0.095, -Block_D - 0.1>, <Side * (Block_W + 0.1), -0.005, Block_D + 0.1> }
+    texture { Block_Steel }
+    texture { Block_Grime translate C }
+    rotate y * (Turn * 0.02 - 1.5)
   }
-  // the upper jaw, a little askew on the stud
-  superellipsoid {
-    <0.15, 0.3>
-    scale <0.52, 0.07, 0.56>
-    rotate y * (Turn * 0.03 - 2)
-    translate y * 0.04
-    texture { Zinc }
-  }
-  // the slot between the jaws, open toward the blade: dark inside
+  // the slot's dark inside, so it reads as a cut and not a line
   box {
-    <-0.45, -0.11, -0.52>, <0.44, -0.03, 0.52>
-    translate x * Side * 0.06
-    scale <Side, 1, 1>
-    texture { pigment { rgb 0.01 } finish { ambient 0 diffuse 0.3 } }
+    <Side * 0.02, -0.093, -Block_D + 0.01>, <Side * (Block_W - 0.01), -0.007, Block_D - 0.01>
+    texture { pigment { rgb 0.012 } finish { ambient 0 diffuse 0.3 } }
+    rotate y * (Turn * 0.02 - 1.5)
   }
   union {
-    // the stud's end standing above the nut, and its thread
-    cylinder { <0, 0.05, 0>, <0, 0.50, 0>, 0.085 }
-    sphere { <0, 0.50, 0>, 0.085 scale <1, 0.5, 1> }
+    // a plain washer under the nut, its edge rounded
+    cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.035, 0>, 0.27 }
+    torus { 0.27, 0.0175 translate y * (Block_Hi + 0.0175) }
+    texture { Zinc }
+  }
+  union {
+    // the stud: a cut thread standing above the nut, its end chamfered
+    cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.66, 0>, 0.115 }
+    #for (K, 0, 4)
+      torus { 0.118, 0.03 rotate x * 5 translate y * (Block_Hi + 0.37 + K * 0.06) }
+    #end
+    cone { <0, Block_Hi + 0.66, 0>, 0.115, <0, Block_Hi + 0.70, 0>, 0.08 }
     // the nut's round boss, its top edge eased
-    cylinder { <0, 0.10, 0>, <0, 0.40, 0>, 0.20 }
-    torus { 0.17, 0.03 translate y * 0.40 }
-    cylinder { <0, 0.40, 0>, <0, 0.43, 0>, 0.17 }
-    object { Wing(Lean1) translate y * 0.10 }
-    object { Wing(Lean2) rotate y * 180 translate y * 0.10 }
+    cylinder { <0, Block_Hi + 0.035, 0>, <0, Block_Hi + 0.31, 0>, 0.22 }
+    torus { 0.19, 0.03 translate y * (Block_Hi + 0.31) }
+    cylinder { <0, Block_Hi + 0.31, 0>, <0, Block_Hi + 0.34, 0>, 0.19 }
+    object { Wing(Lean1) translate y * (Block_Hi + 0.035) }
+    object { Wing(Lean2) rotate y * 180 translate y * (Block_Hi + 0.035) }
     texture { Zinc }
     rotate y * Turn
   }
@@ -531,19 +623,51 @@ union {
     reflection { 0.03, 0.10 metallic 0.8 }
   }
 }
-// Each tooth is set a little to one side or the other and ground to its
-// own facet: most stay dark against the board, so the edge reads as a
-// fine saw-tooth line and not as a grey rule, and here and there the
-// ground tip of one is turned just so to the soft box and flashes.
+// A few specks on the strip: rust where a damp thumb held it, and resin
+// picked up from the wood, gathered in two or three places, not spread.
+#declare Blade_Specks = texture {
+  pigment {
+    function {
+      f_noise3d(x * 14 + 3, 0.3, z * 14)
+      * (0.55 + 0.7 * max(0, f_noise3d(x * 0.45 + 8.1, 2.2, 0.5) - 0.35))
+    }
+    color_map {
+      [0.00 rgbt 1]
+      [0.56 rgbt 1]
+      [0.60 rgbt <0.24, 0.11, 0.045, 0.35>]
+      [0.66 rgbt <0.17, 0.075, 0.03, 0.15>]
+      [0.72 rgbt <0.07, 0.05, 0.03, 0.1>]
+      [1.00 rgbt <0.06, 0.045, 0.03, 0.1>]
+    }
+  }
+  finish { ambient 0 diffuse 0.55 specular 0.05 roughness 0.1 }
+}
+#declare Blade_Specked =
+  texture { Blade_Body }
+  texture { Blade_Specks }
+// one random number per tooth
+#declare Tooth_Cell = function {
+  pattern { cells scale <Tooth_P, 10, 10> translate x * Tooth_X0 }
+}
+// The teeth are set alternately, one bent a hair up and the next a hair
+// down, so only every other one can turn its ground tip to the soft box:
+// where the strip's twist turns a few centimetres of it to the light the
+// tips flash in a broken alternate row, some of that row missing where a
+// tooth is blunted or set less; elsewhere one flashes now and then.
+#declare Tooth_Up = function(x) { mod(floor((Tooth_X0 + 20 * Tooth_P - x) / Tooth_P), 2) }
+#declare Tooth_Run = function(x) { min(1, max(0, (f_noise3d(x * 1.1 + 2.2, 0.4, 0.7) - 0.42) * 4)) }
+// Most teeth stay dark against the board, so the edge reads as a fine
+// saw-tooth line and not as a grey rule.
 #declare Blade_Tooth_Body = texture {
   pigment {
-    cells
-    scale <Tooth_P, 10, 10>
-    translate x * Tooth_X0
+    // the faces of the teeth set toward the light pale where the strip
+    // turns to it
+    function { min(1, 0.75 * Tooth_Cell(x, y, z) + 0.4 * Tooth_Up(x) * Tooth_Run(x)) }
     color_map {
       [0.0 rgb <0.07, 0.07, 0.075>]
-      [0.8 rgb <0.16, 0.16, 0.165>]
-      [1.0 rgb <0.26, 0.26, 0.26>]
+      [0.6 rgb <0.16, 0.16, 0.165>]
+      [0.85 rgb <0.27, 0.27, 0.27>]
+      [1.0 rgb <0.42, 0.42, 0.41>]
     }
   }
   normal { gradient x 0.5 scale Tooth_P translate x * Tooth_X0 }
@@ -557,23 +681,20 @@ union {
     reflection { 0.10, 0.30 metallic 0.8 }
   }
 }
-// one random number per tooth
-#declare Tooth_Cell = function {
-  pattern { cells scale <Tooth_P, 10, 10> translate x * Tooth_X0 }
-}
-// The flashes come in runs, where the strip's twist turns a few
-// centimetres of it to the light, and singly elsewhere.
 #declare Blade_Tooth_Tip = texture {
   pigment {
     function {
-      min(1, 0.8 * Tooth_Cell(x, y, z) + 0.35 * max(0, f_noise3d(x * 1.3 + 2.2, 0.4, 0.7) - 0.35))
+      min(1, 0.42 * Tooth_Cell(x, y, z)
+             + 0.58 * Tooth_Up(x) * Tooth_Run(x)
+             + 0.30 * (1 - Tooth_Up(x)) * Tooth_Run(x)
+             + 0.5 * pow(Tooth_Cell(x, y, z), 14))
     }
     color_map {
       [0.00 rgb <0.08, 0.08, 0.085>]
       [0.60 rgb <0.20, 0.20, 0.20>]
-      [0.72 rgb <0.24, 0.24, 0.24>]
-      [0.74 rgb <0.9, 0.9, 0.88>]
-      [1.00 rgb <1.3, 1.3, 1.27>]
+      [0.72 rgb <0.26, 0.26, 0.26>]
+      [0.75 rgb <1.0, 1.0, 0.97>]
+      [1.00 rgb <1.8, 1.8, 1.75>]
     }
   }
   finish {
@@ -591,12 +712,12 @@ union {
   function { Blade_Across(z) }
   texture_map {
     [0.00 Blade_Tooth_Tip]
-    [0.13 Blade_Tooth_Tip]
-    [0.18 Blade_Tooth_Body]
+    [0.17 Blade_Tooth_Tip]
+    [0.21 Blade_Tooth_Body]
     [1.00 Blade_Tooth_Body]
   }
 }
-#declare Blade = prism {
+#declare Blade_Strip = prism {
   linear_sweep
   linear_spline
   -0.010, 0.010,
@@ -618,161 +739,144 @@ union {
     texture_map {
       [0.00 Blade_Teeth]
       [0.36 Blade_Teeth]
-      [0.42 Blade_Body]
-      [1.00 Blade_Body]
+      [0.42 Blade_Specked]
+      [1.00 Blade_Specked]
     }
   }
+}
+// Tensioned by hand, the strip is never quite true: it bows a hair toward
+// the camera over its length, with a faint kink where it was once bent.
+#declare Blade_Segs = 30;
+#declare Blade_Bow = function(u) { sin(pi * u) * (0.07 + 0.03 * sin(2 * pi * u + 0.6)) }
+#declare Blade = union {
+  #for (K, 0, Blade_Segs - 1)
+    intersection {
+      object { Blade_Strip }
+      box {
+        <Blade_Len * K / Blade_Segs - (K = 0 ? 1 : 0), -1, -1>,
+        <Blade_Len * (K + 1) / Blade_Segs + (K = Blade_Segs - 1 ? 1 : 0), 1, 1>
+      }
+      translate z * -Blade_Bow((K + 0.5) / Blade_Segs)
+    }
+  #end
   translate <Leg_L, 0, Clamp_Z>
 }
 
-// Turned handle of ash, stained a mid brown and lacquered. It was turned
-// from a flat-sawn billet, far from the heart of the tree, so the growth
-// rings lie across it as broad, gently curved layers, facing the camera.
-// The turning cuts through them: over each swell, where the wood stands
-// proud of the layers below, they show as long nested ovals round the
-// crown; through each neck, where the cut drops into them, they open and
-// fan out; down the flanks they crowd together and run with the outline.
-// No tree grows them evenly: the layers bend and wander along the piece,
-// good years leave wide rings and poor ones narrow, and a mineral streak
-// or two runs through. The handle's local y is its length; local +x faces
-// up, toward the camera.
+// Turned handle of beech, stained a mid brown and oiled. Beech is a close,
+// even wood: its growth rings barely show, and what the eye picks up is
+// fine streaks running the length of the piece, the short dark flecks of
+// its pores and, thicker, the little spindles of its rays, all along the
+// grain. The stain took a little darker at one end than the other. The
+// handle's local y is its length; local +x faces up, toward the camera.
 #declare Handle_Len = 10.5;
-#declare Ring_W = 0.085;                // mean width of a year's growth
-// the heart of the tree: far below and a little to one side, so the ovals
-// sit a touch off the crown's middle, as in a billet not quite centred
-#declare Pith_X = -15.0;
-#declare Pith_Z = -1.4;
-// how far the layers have strayed from the plane they started in: a slow
-// drift along the handle of a ring or two, which shifts the ovals off
-// their swells, and a faint waver
-#declare Grain_Bend = function(x, y, z) {
-  0.12 * (f_noise3d(x * 0.25 + 0.3, y * 0.05, z * 0.25 + 0.7) - 0.5)
-  + 0.05 * (f_noise3d(x * 0.9 + 5.1, y * 0.35, z * 0.9 + 2.3) - 0.5)
-  + 0.006 * (f_noise3d(x * 4, y * 1.2, z * 4) - 0.5)
-}
-#declare Grain_R = function(x, y, z) {
-  sqrt(pow(x - Pith_X, 2) + pow(z - Pith_Z, 2))
-  + Grain_Bend(x, y, z) + 0.008 * y
-}
-// good and poor years: the count of rings runs faster and slower across
-// the piece, so neighbouring rings differ in width by two or three times
-#declare Grain_F = function(x, y, z) {
-  Grain_R(x, y, z) / Ring_W
-  + 2.5 * (f_noise3d(Grain_R(x, y, z) * 2.5, 0.5, 0.5) - 0.5)
-  + 1.2 * (f_noise3d(Grain_R(x, y, z) * 6.0, 3.5, 1.5) - 0.5)
-}
-// where in its year a point lies, 0 at the spring, 1 at the autumn; a
-// ring's latewood is wide in a good year and a hairline in a poor one
-#declare Grain_Phase = function(x, y, z) {
-  pow(Grain_F(x, y, z) - floor(Grain_F(x, y, z)),
-      0.7 + 2.2 * f_noise3d(floor(Grain_F(x, y, z)) * 0.77, 1.9, 0.4))
-}
-// The lacquer is not poured glass: brushed on, it lies in faint ripples
-// and has been knocked in a few places. It mirrors the soft box, so the
-// highlight follows every ripple and breaks where a dent turns it away.
+// Knocks against the bench: shallow dents where the oiled surface turns
+// away from the light, so the sheen breaks there.
 #declare Handle_Dents = function(x, y, z) {
   exp(-(pow(x - 1.14, 2) + pow(y - 5.6, 2) * 0.4 + pow(z + 0.42, 2)) / 0.012)
   + 0.8 * exp(-(pow(x - 1.24, 2) + pow(y - 7.9, 2) + pow(z + 0.05, 2)) / 0.006)
   + 0.25 * exp(-(pow(x - 0.98, 2) + pow(y - 2.2, 2) * 3 + pow(z + 0.62, 2)) / 0.004)
 }
-// Where the palm closes round the swell the lacquer is worn matt and the
-// wood below has taken grease and dirt: darker, less red, in a cloud that
-// is densest on top, where the hand presses.
+// Where the palm closes round the swell the oil is rubbed dull and the
+// wood has taken grease and dirt: darker, less red, in a cloud that is
+// densest on top, where the hand presses.
 #declare Handle_Palm = function(x, y, z) {
   min(1, max(0,
     exp(-pow((y - 4.2) / 2.2, 2)) * (0.75 + 0.35 * x / 1.3)
     + 0.45 * (f_noise3d(x * 1.6, y * 0.9, z * 1.6) - 0.5)))
 }
-#declare Handle_Lacquer = finish {
+// An oil finish, not a lacquer: it soaks in and leaves a satin that shows
+// the soft box as a broad, soft sheen, broken wherever the fibres stand up.
+#declare Handle_Oiled = finish {
   ambient 0
-  diffuse 0.72
-  specular 0.14
-  roughness 0.035
-  reflection { 0.09, 0.3 fresnel on }
+  diffuse 0.74
+  specular 0.16
+  roughness 0.07
+  reflection { 0.004, 0.035 fresnel on }
   conserve_energy
 }
 #declare Handle_Worn = finish {
   ambient 0
-  diffuse 0.75
-  specular 0.06
-  roughness 0.08
-  reflection { 0.006, 0.08 fresnel on }
+  diffuse 0.76
+  specular 0.07
+  roughness 0.12
   conserve_energy
 }
-#declare Handle_Ripple = normal {
+#declare Handle_Surface = normal {
   average
   normal_map {
-    [1 bumps 0.025 scale <0.6, 2.5, 0.6>]
-    [1 wrinkles 0.008 scale 0.25]
+    // the fibres raised by the oil, along the grain
+    [1 bumps 0.09 scale <0.05, 0.6, 0.05>]
+    // the faint ridges the turning tool and the sandpaper left round it
+    [1 bumps 0.03 scale <0.5, 0.08, 0.5>]
+    [1 wrinkles 0.02 scale 0.3]
     [1 function { min(1, Handle_Dents(x, y, z)) } -0.5]
   }
 }
+// streaks along the grain: fine and close, with a wider paler or darker
+// one now and then; and a slow change of colour from one end to the other
+#declare Beech_Tone = function(x, y, z) {
+  0.5
+  + 1.0 * (f_noise3d(x * 11, y * 0.22, z * 11) - 0.5)
+  + 0.7 * (f_noise3d(x * 30 + 3, y * 0.5, z * 30) - 0.5)
+  + 0.45 * (f_noise3d(x * 2.5 + 9, y * 0.12 + 1, z * 2.5) - 0.5)
+  + 0.05 * (y - 5.5)
+}
 #declare Handle_Wood_Colour = pigment {
-  function { Grain_Phase(x, y, z) }
+  function { min(1, max(0, Beech_Tone(x, y, z))) }
   color_map {
-    [0.00 rgb <0.30, 0.148, 0.064>]
-    [0.12 rgb <0.25, 0.115, 0.047>]
-    [0.55 rgb <0.26, 0.123, 0.052>]
-    [0.76 rgb <0.22, 0.098, 0.039>]
-    [0.80 rgb <0.115, 0.048, 0.018>]
-    [1.00 rgb <0.095, 0.040, 0.015>]
+    [0.00 rgb <0.16, 0.076, 0.034>]
+    [0.40 rgb <0.225, 0.112, 0.052>]
+    [0.60 rgb <0.255, 0.13, 0.062>]
+    [1.00 rgb <0.31, 0.165, 0.082>]
   }
 }
-#declare Handle_Gloss = texture {
-  pigment { Handle_Wood_Colour } normal { Handle_Ripple } finish { Handle_Lacquer }
+#declare Handle_Satin = texture {
+  pigment { Handle_Wood_Colour } normal { Handle_Surface } finish { Handle_Oiled }
 }
 #declare Handle_Matt = texture {
-  pigment { Handle_Wood_Colour } normal { Handle_Ripple } finish { Handle_Worn }
+  pigment { Handle_Wood_Colour } normal { Handle_Surface } finish { Handle_Worn }
 }
-// ash's pores: open in the earlywood, so each ring starts with a band of
-// fine dark dashes along the grain, and a few scattered through the rest
+// the pores: short dark dashes along the grain, scattered evenly
 #declare Handle_Pores = texture {
   pigment {
-    pigment_pattern { function { Grain_Phase(x, y, z) } }
-    pigment_map {
-      [0.00 granite scale <0.022, 0.30, 0.022>
-         color_map { [0 rgbt 1] [0.60 rgbt 1] [0.74 rgbt <0.07, 0.03, 0.012, 0.3>] [1 rgbt <0.07, 0.03, 0.012, 0.25>] }]
-      [0.18 granite scale <0.022, 0.30, 0.022>
-         color_map { [0 rgbt 1] [0.60 rgbt 1] [0.74 rgbt <0.07, 0.03, 0.012, 0.3>] [1 rgbt <0.07, 0.03, 0.012, 0.25>] }]
-      [0.26 granite scale <0.022, 0.40, 0.022>
-         color_map { [0 rgbt 1] [0.74 rgbt 1] [0.80 rgbt <0.07, 0.03, 0.012, 0.55>] [1 rgbt <0.07, 0.03, 0.012, 0.5>] }]
-      [1.00 granite scale <0.022, 0.40, 0.022>
-         color_map { [0 rgbt 1] [0.74 rgbt 1] [0.80 rgbt <0.07, 0.03, 0.012, 0.55>] [1 rgbt <0.07, 0.03, 0.012, 0.5>] }]
-    }
-  }
-  finish { ambient 0 diffuse 0.72 }
-}
-// mineral streaks: long, narrow, greyish-dark, fraying at their ends;
-// and the stain, which took unevenly, darker and redder in stretches
-#declare Handle_Streaks = texture {
-  pigment {
-    bozo
-    warp { turbulence <0.25, 0.05, 0.25> octaves 3 }
-    scale <0.16, 3.2, 0.16>
-    translate <0.4, 1.3, 0.9>
+    function { f_noise3d(x * 45, y * 7, z * 45) }
     color_map {
       [0.00 rgbt 1]
       [0.70 rgbt 1]
-      [0.78 rgbt <0.08, 0.045, 0.025, 0.55>]
-      [0.86 rgbt <0.06, 0.035, 0.02, 0.35>]
-      [1.00 rgbt <0.06, 0.035, 0.02, 0.35>]
+      [0.76 rgbt <0.08, 0.035, 0.014, 0.45>]
+      [1.00 rgbt <0.07, 0.03, 0.012, 0.35>]
     }
   }
-  finish { ambient 0 diffuse 0.72 }
+  finish { ambient 0 diffuse 0.74 }
 }
+// the rays: little spindles a millimetre or two long, a shade darker and
+// redder than the wood round them, thicker than the pores
+#declare Handle_Rays = texture {
+  pigment {
+    function { f_noise3d(x * 12 + 5, y * 2.4, z * 12) }
+    color_map {
+      [0.00 rgbt 1]
+      [0.70 rgbt 1]
+      [0.75 rgbt <0.13, 0.055, 0.024, 0.4>]
+      [1.00 rgbt <0.11, 0.046, 0.02, 0.3>]
+    }
+  }
+  finish { ambient 0 diffuse 0.74 }
+}
+// the stain, which took a little unevenly, darker in stretches
 #declare Handle_Stain = texture {
   pigment {
     bozo
     warp { turbulence <0.3, 0.1, 0.3> }
     scale <0.7, 2.2, 0.7>
     color_map {
-      [0.0 rgbt <0.13, 0.05, 0.018, 0.78>]
+      [0.0 rgbt <0.13, 0.05, 0.018, 0.82>]
       [0.45 rgbt <0.13, 0.05, 0.018, 1>]
       [0.7 rgbt <0.40, 0.24, 0.12, 1>]
-      [1.0 rgbt <0.40, 0.24, 0.12, 0.86>]
+      [1.0 rgbt <0.40, 0.24, 0.12, 0.9>]
     }
   }
-  finish { ambient 0 diffuse 0.72 }
+  finish { ambient 0 diffuse 0.74 }
 }
 // the hand's grease and dirt on the swell, and a little in the dents
 #declare Handle_Grime = texture {
@@ -785,20 +889,20 @@ union {
       [1.00 rgbt <0.05, 0.04, 0.03, 0.5>]
     }
   }
-  finish { ambient 0 diffuse 0.72 }
+  finish { ambient 0 diffuse 0.74 }
 }
-// the whole finish twice, lacquered and rubbed, so that the palm's patch
-// can pass from one to the other
+// the whole finish twice, oiled and rubbed, so that the palm's patch can
+// pass from one to the other
 #declare Handle_Glossy =
-  texture { Handle_Gloss }
+  texture { Handle_Satin }
   texture { Handle_Pores }
-  texture { Handle_Streaks }
+  texture { Handle_Rays }
   texture { Handle_Stain }
   texture { Handle_Grime }
 #declare Handle_Rubbed =
   texture { Handle_Matt }
   texture { Handle_Pores }
-  texture { Handle_Streaks }
+  texture { Handle_Rays }
   texture { Handle_Stain }
   texture { Handle_Grime }
 #declare Handle_Shape = lathe {

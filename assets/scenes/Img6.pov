@@ -18,6 +18,7 @@
 #version 3.7;
 #include "photo-c.inc"
 #include "transforms.inc"
+#include "functions.inc"
 
 global_settings {
   assumed_gamma 1.0
@@ -112,6 +113,42 @@ box {
 
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
 Photo_Paper(Paper_Col, 61)
+// The sheet was once folded: a soft crease across the far right, one side
+// of the ridge catching the light, the other not. Drawn as a thin film on
+// the paper that glows or darkens a little, so it costs no extra lighting.
+// Across it, the distance from the fold, which bows and wanders a little;
+// along it, how far from its middle.
+#declare Crease_A = radians(-29);
+#declare F_Crease_Across = function(x, z) {
+  -(x - 62) * sin(Crease_A) + (z - 80) * cos(Crease_A)
+  + 3.0 * (f_noise3d(x * 0.02, 0, z * 0.02) - 0.5)
+  + 0.0009 * pow((x - 62) * cos(Crease_A) + (z - 80) * sin(Crease_A), 2)
+}
+#declare F_Crease_Along = function(x, z) {
+  (x - 62) * cos(Crease_A) + (z - 80) * sin(Crease_A)
+}
+box {
+  <-95, 0.004, -6>, <95, 0.005, 16>
+  rotate y * degrees(-Crease_A)
+  translate <62, 0, 80>
+  pigment {
+    function {
+      0.5 + 0.5 * max(0, 1 - pow(F_Crease_Along(x, z) / 85, 2))
+      * select(F_Crease_Across(x, z),
+               -exp(-pow(F_Crease_Across(x, z) / 1.4, 2)),
+               exp(-pow(F_Crease_Across(x, z) / 4.5, 2)))
+    }
+    color_map {
+      [0.0 color rgbt <0.20, 0.05, 0.01, 0.78>]
+      [0.5 color rgbt <0.50, 0.20, 0.10, 1.00>]
+      [1.0 color rgbt <1.00, 0.62, 0.42, 0.93>]
+    }
+  }
+  finish { ambient 0 diffuse 0 emission 1 }
+  no_shadow
+  no_radiosity
+}
+
 // Dust only here and there: a few grains in a loose drift near the grips, a
 // couple of lint fibres at the far left, and one or two stray bits.
 Photo_Dust(62, 5, 95, 150, -70, -35,
@@ -251,27 +288,6 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   pigment { color rgb 0.06 }
   finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
-// The rivet's head was peened over and ground flush with the face, but the
-// grinder only skimmed it: a slightly rough, hammered face, duller and a
-// little darker than the polish round it, with faint lines across it.
-#declare T_Rivet = texture {
-  pigment {
-    granite
-    color_map { [0 color rgb <0.43, 0.44, 0.46>] [1 color rgb <0.50, 0.51, 0.53>] }
-    scale 1.2
-  }
-  normal  {
-    average
-    normal_map {
-      [2 crackle 0.10 scale 0.6]
-      [1 bumps 0.03 scale <0.05, 1, 3> rotate y * 30]
-    }
-  }
-  finish  {
-    ambient 0 diffuse 0.34 brilliance 1.6 specular 0.25 roughness 0.04 metallic 0.9
-    reflection { 0.14, 0.24 metallic }
-  }
-}
 // The face of the step between the halves, and the hollow at its foot:
 // the grinder never reached in there.
 #declare T_Step = texture {
@@ -286,16 +302,32 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // Wear: the centre of a patch on the top of the grip where the palm has
 // rubbed the dip's skin thin and matt, and how long it is.
 #macro Grip_Texture(Col, Off, Wear, Wear_L)
-  #local P = pigment {
+  #local P_Dye = pigment {
     bozo
     color_map { [0 color Col * 0.93] [1 color Col * 1.04] }
     scale <25, 8, 8>
     translate Off
   }
+  // dirt worked into the skin where the hands hold it: a dark brown
+  // sitting in the dimples of the orange peel, heaviest mid-grip, none at
+  // the ends, and patchy along the way
+  #local Ox = Off.x;
+  #local P = pigment {
+    function {
+      min(1, max(0, 1 - pow((x - 88) / 42, 2)))
+      * (0.3 + 0.7 * f_noise3d(x * 0.09 + Ox, 1.5, z * 0.2))
+      * min(1, max(0, f_granite(x * 0.62, y * 0.62, z * 0.62) - 0.5) * 4)
+    }
+    pigment_map {
+      [0.0 P_Dye]
+      [0.7 color rgb <0.035, 0.03, 0.018>]
+    }
+  }
   #local N = normal {
     average
     normal_map {
-      [3 granite 0.08 scale 0.45]
+      [3 granite 0.16 scale 1.6]
+      [2 granite 0.08 scale 0.6]
       [1 bumps 0.015 scale <20, 4, 4>]
       [1 wrinkles 0.01 scale <30, 5, 5>]
     }
@@ -310,8 +342,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
             finish { ambient 0 diffuse 0.74 specular 0.30 roughness 0.08
                      reflection { 0.005, 0.025 } }]
       [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.70 specular 0.45 roughness 0.055
-                     reflection { 0.01, 0.04 } }]
+            finish { ambient 0 diffuse 0.68 specular 0.55 roughness 0.028
+                     reflection { 0.015, 0.06 } }]
     }
     scale <70, 14, 14>
     translate Off * 1.3
@@ -433,25 +465,34 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // Next to the step the lower half lies in the upper half's shade: its
 // face darkens toward the foot of the step over a millimetre or so.
-#declare Shade_R = Lap_R + 3.0;
 #declare T_Shaded = texture {
   pigment { color rgb <0.30, 0.305, 0.315> }
   finish  { ambient 0 diffuse 0.2 brilliance 2 specular 0.2 roughness 0.03 metallic 1
             reflection { 0.12, 0.2 metallic } }
 }
+// Only the face lies in that shade: where the lower half rolls over into
+// its flank the light reaches it again, so the step reads as an edge on the
+// face and not as a crack running down the side.
 #declare T_Lower_Face = texture {
-  cylindrical
+  function {
+    min(1, max(0, (Lap_R + 2.4 - sqrt(x * x + z * z)) / 2.4))
+    * min(1, max(0, (y - (Top_Y - Lap_Drop - 1.3)) / 0.7))
+  }
   texture_map {
     [0.0 T_Head]
-    [1 - (Lap_R + 2.4) / Shade_R T_Head]
-    [1 - Lap_R / Shade_R T_Shaded]
     [1.0 T_Shaded]
   }
-  scale Shade_R
+}
+// The step's wall is dark only where it stands as a wall, at the face;
+// lower down, where the halves' rounded edges meet, it is hardly a step at
+// all and shows the same polished roll as the edges round it.
+#declare T_Lap_Wall = texture {
+  function { min(1, max(0, (y - (Top_Y - Lap_Drop - 1.6)) / 0.8)) }
+  texture_map { [0 T_Roll] [1 T_Step] }
 }
 #declare Lap_Cut = intersection {
   object { Lower_Half texture { T_Teeth } }
-  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R inverse texture { T_Step } }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R inverse texture { T_Lap_Wall } }
   object { Head_Loft_At(Lap_Drop) inverse texture { T_Lower_Face } }
 }
 // The step's upper edge is broken by a narrow chamfer, which catches the
@@ -470,6 +511,14 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   object { Lower_Half }
   cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.24 }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
+  texture { T_Slit }
+}
+
+// Round the boss the halves lie one on the other, each half the thickness:
+// on the flank their meeting shows as a fine dark seam at mid-height.
+#declare Lap_Seam = intersection {
+  box { <-30, Mid_Y - 0.09, -30>, <30, Mid_Y + 0.09, 30> }
+  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.1 }
   texture { T_Slit }
 }
 
@@ -671,18 +720,80 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   texture { T_Slit }
 }
 
-// Rivet: the pin was peened over and ground off with the faces, so its head
-// lies flush, crowned by no more than a hair; only the fine ring where it
-// meets the face and its duller face show it.
-#declare Rivet_R = 3.9;
-#declare Rivet_H = 0.04;
-#declare Rivet = intersection {
-  sphere { <0, Top_Y + Rivet_H - (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H), 0>,
-           (Rivet_R * Rivet_R + Rivet_H * Rivet_H) / (2 * Rivet_H) }
-  cylinder { <0, Top_Y - 2, 0>, <0, Top_Y + 2, 0>, Rivet_R }
-  texture { T_Rivet }
+// Rivet: the pin's end was hammered over into a head that stands a little
+// proud of the boss: its rim rolled round by the hammer, so it catches a thin
+// bright line on the side toward the light and a dark one on the other; its
+// face low-domed and dented by the blows; not quite round, as no hand-peened
+// head is. Round its foot a thin dark ring of gap and old grease.
+#declare Rivet_R    = 4.7;    // radius of the head at its foot
+#declare Rivet_P    = 0.55;   // how far its rim stands above the boss
+#declare Rivet_Roll = 0.45;   // radius of the rolled rim
+#declare Rivet_Dome = 0.22;   // how much higher the face is in the middle
+#declare Rivet_Top  = Top_Y + Rivet_P;
+#declare Rivet_In   = Rivet_R - Rivet_Roll;
+#declare Rivet_SR   = (Rivet_In * Rivet_In + Rivet_Dome * Rivet_Dome) / (2 * Rivet_Dome);
+// the hammer's flat dents, a few millimetres across, over a finer pitting
+#declare T_Rivet_Face = texture {
+  pigment {
+    granite
+    color_map { [0 color rgb <0.40, 0.405, 0.42>] [1 color rgb <0.52, 0.525, 0.54>] }
+    scale 1.4
+  }
+  normal {
+    average
+    normal_map {
+      [4 crackle 0.6 form <1, 0, 0> metric 2 scale 1.3 turbulence 0.2]
+      [1 dents 0.3 scale 0.6]
+      [1 granite 0.05 scale 0.5]
+    }
+  }
+  finish {
+    ambient 0 diffuse 0.36 brilliance 1.6 specular 0.35 roughness 0.03 metallic 0.9
+    reflection { 0.16, 0.28 metallic }
+  }
 }
-#declare Rivet_Ring = torus { Rivet_R + 0.06, 0.11 translate y * Top_Y texture { T_Slit } }
+// the rolled rim was burnished by the hammer's glancing blows
+#declare T_Rivet_Rim = texture {
+  pigment { color rgb <0.62, 0.63, 0.65> }
+  normal  { dents 0.25 scale 0.3 }
+  finish  {
+    ambient 0 diffuse 0.30 brilliance 2 specular 0.85 roughness 0.008 metallic 1
+    reflection { 0.35, 0.55 metallic }
+  }
+}
+#declare Rivet = union {
+  // the face, low-domed inside the rim
+  intersection {
+    sphere { <0, Rivet_Top + Rivet_Dome - Rivet_SR, 0>, Rivet_SR }
+    cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top + 1, 0>, Rivet_In }
+    texture { T_Rivet_Face }
+  }
+  // the rim, rolled over the edge down to the boss
+  torus { Rivet_In, Rivet_Roll translate y * (Rivet_Top - Rivet_Roll) texture { T_Rivet_Rim } }
+  cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top - Rivet_Roll, 0>, Rivet_R texture { T_Rivet_Rim } }
+  scale <1.035, 1, 0.975>
+  rotate y * 27
+  translate <0.12, 0, -0.08>
+}
+// gap and grime round the foot: cut a little into the boss, with a dark
+// smear just beyond it
+#declare Rivet_Ring = torus { Rivet_R + 0.08, 0.2 scale <1.035, 1, 0.975> rotate y * 27
+                              translate <0.12, Top_Y, -0.08> texture { T_Slit } }
+#declare Rivet_Grime = difference {
+  cylinder { <0, Top_Y - 0.3, 0>, <0, Top_Y + 0.012, 0>, Rivet_R + 0.75 }
+  cylinder { <0, Top_Y - 1, 0>, <0, Top_Y + 1, 0>, Rivet_R }
+  pigment {
+    cylindrical
+    color_map {
+      [0.00 color rgbt <0.05, 0.045, 0.04, 1>]
+      [1.00 color rgbt <0.05, 0.045, 0.04, 0.45>]
+    }
+    scale Rivet_R + 0.75
+  }
+  finish { ambient 0 diffuse 0.4 }
+  translate <0.12, 0, -0.08>
+  no_shadow
+}
 
 #declare Head = union {
   difference {
@@ -690,6 +801,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Lap_Cut }
     object { Lap_Gap }
     object { Lap_Chamfer }
+    object { Lap_Seam }
     object { Jaw_Gap }
     object { Jaw_Chamfers }
     object { Serrations }
@@ -702,6 +814,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Rivet_Ring }
   }
   object { Rivet }
+  object { Rivet_Grime }
 }
 // One handle: the forged steel arm leaving the joint, then the moulded cover
 // with a finger guard at the front and a flared end. Side = +1 / -1.
@@ -742,9 +855,9 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     Cover_U(134.8), <5.5 * Ft, 7.5 * Fw>,     // neck before the flared lip
     Cover_U(139.4), <6.5 * Ft, 9.0 * Fw>,
     Cover_U(141.5), <6.1 * Ft, 8.6 * Fw>,
-    Cover_U(142.6), <4.6, 6.6>,
-    Cover_U(143.0), <3.0, 4.4>,
-    Cover_U(143.2), <1.4, 2.0>
+    Cover_U(142.6), <5.0, 7.1>,
+    Cover_U(143.0), <3.7, 5.3>,
+    Cover_U(143.2), <1.8, 2.6>
   }
 #end
 

@@ -228,15 +228,27 @@ PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
 // hole, thin flakes of every size, and dust; most within a few centimetres
 // of the point, a few strays further off.
 #declare Chip_R = seed(2291);
+#ifndef (Curl_Share) #declare Curl_Share = 0.4; #end
 #declare Chip_Wood = <0.80, 0.49, 0.21>;
 union {
-  #for (I, 0, 37)
-    #local D = (I < 30 ? 0.4 + 2.6 * pow(rand(Chip_R), 1.5) : 2.5 + 3 * rand(Chip_R));
+  #for (I, 0, 21)
+    #local D = (I < 18 ? 0.4 + 2.4 * pow(rand(Chip_R), 1.5) : 2.5 + 3 * rand(Chip_R));
     #local A = radians(-185 + 140 * rand(Chip_R));
     #local P = <9.3 + D * cos(A), 0, 0.6 + D * 0.7 * sin(A)>;
-    // clear of the bar, which lies along z = 0.2 + 0.105 x
+    // The bar lies along z = 0.2 + 0.105 x. The first three chips fell
+    // along it, back from the point. Of all that fell where the bar now
+    // lies, every third stayed half under it, where the near side of the
+    // round bar stands clear of the board; the others were pushed out in
+    // front as it was put down.
+    #if (I < 3)
+      #local P = <6.9 + 0.8 * I + 0.3 * rand(Chip_R), 0, 0.2 + 0.105 * (6.9 + 0.8 * I) - 0.3 - 0.12 * rand(Chip_R)>;
+    #end
     #if (P.z > 0.2 + 0.105 * P.x - 0.85 & P.x < 9.4)
-      #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.9 - 0.6 * rand(Chip_R)>;
+      #if (mod(I, 3) = 0)
+        #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.35 - 0.2 * rand(Chip_R)>;
+      #else
+        #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.9 - 0.6 * rand(Chip_R)>;
+      #end
     #end
     // most are small, a few large: the size spread is wide
     #local Sz = 0.03 + 0.19 * pow(rand(Chip_R), 1.8);
@@ -245,7 +257,7 @@ union {
     #local Ch_Col = Chip_Wood * Tone * (rand(Chip_R) < 0.25 ? <0.85, 0.78, 0.7> : <1, 1, 1>);
     #local Ch_K = rand(Chip_R);
     #local Ch_Turn = 360 * rand(Chip_R);
-    #if (Ch_K < 0.17 & D < 3)
+    #if (Ch_K < Curl_Share & D < 3)
       // a curl: a narrow shaving wound up like a spring, tightening toward
       // its inner end, lying on its side
       #local Ch_Rc = 0.035 + 0.3 * Sz + 0.04 * rand(Chip_R);
@@ -266,7 +278,7 @@ union {
         translate P + y * Ch_Rc * 0.9
         pigment { rgb Ch_Col * 1.05 }
       }
-    #elseif (Ch_K < 0.36)
+    #elseif (Ch_K < 0.55)
       // a splinter: long, narrow, pointed at one end, lying flat
       #local Ch_L = 0.12 + 2.2 * Sz * (0.5 + rand(Chip_R));
       #local Ch_W = 0.012 + 0.03 * rand(Chip_R);
@@ -307,9 +319,9 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.975 * R;           // body clearance behind the margin
+#declare R_Clear = 0.96 * R;            // body clearance behind the margin
 #declare Flute_W = 0.42;                // share of each half that is flute
-#declare Margin_W = 0.065;              // share of each half that is margin
+#declare Margin_W = 0.085;              // share of each half that is margin
 #declare Body_L = 11.6;
 #declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
 #declare Twist = 2 * pi * Turns / Body_L;
@@ -474,7 +486,16 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   0.5 * f_noise3d(x * 16, 0.2, 0.3) + 0.3 * f_noise3d(x * 5, 3.1, atan2(z, y) * 0.6)
   + 0.2 * f_noise3d(x * 1.3, y * 4, z * 4)
 }
-#declare Ground_Lines = normal { function { F_Grind(x, y, z) } 0.05 }
+// and no wheel runs quite true: the ground face wanders a little over a
+// centimetre or so, enough to bend a mirrored softbox's edge
+#ifndef (Wave) #declare Wave = 0.6; #end
+#declare Ground_Lines = normal {
+  average
+  normal_map {
+    [2 function { F_Grind(x, y, z) } 0.075]
+    [1 function { (f_noise3d(x * 1.1, y * 1.6 + 3, z * 1.6) + 0.4 * f_noise3d(x * 3.3, y * 3, z * 3)) / 1.4 } Wave]
+  }
+}
 // Grinding the point heats it: a faint, patchy straw to bronze over the
 // last centimetre or so, strongest on the flanks and the lips.
 #declare F_Heat = function(x, y, z) {
@@ -626,16 +647,39 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
                 reflection { 0.3 metallic 0.8 } }]
   }
 }
-#declare Flank_Steel = texture {
-  function { 0.5 + 0.5 * pow(F_Lip(x, y, z), 0.7) - 0.5 * F_Chisel(x, y, z) }
-  texture_map {
-    [0.0 pigment { rgb <0.08, 0.08, 0.085> } finish { ambient 0 diffuse 0.3 }]
-    [0.5 Flank_Plain]
-    [1.0 pigment { rgb <0.95, 0.95, 0.96> }
-         finish { ambient 0 diffuse 0.8 emission 0.3 specular 0.8 roughness 0.01
-                  reflection { 0.3 metallic 0.8 } }]
+// Each flank is ground on the side of a cone, not flat: it rounds off
+// round the axis from its lip, so the light runs across it in a gradient as
+// it does on a turned point, and the two flanks meet the outline as a cone
+// would. The mesh lays each flank as a plane; this lays the cone's turn on
+// its shading: how far the cone falls below that plane at each point.
+#declare Lip_C = cos(Lip_Th);
+#declare Lip_S = sin(Lip_Th);
+#declare F_Cone_1 = function(y, z) { -(sqrt(y * y + z * z) - (y * Lip_C + z * Lip_S)) / Tan_P }
+#declare F_Cone_2 = function(y, z) { -(sqrt(y * y + z * z) + (y * Lip_C + z * Lip_S)) / Tan_P }
+#macro Flank_Steel_Of(Cone_Fn)
+  texture {
+    function { 0.5 + 0.5 * pow(F_Lip(x, y, z), 0.7) - 0.5 * F_Chisel(x, y, z) }
+    texture_map {
+      [0.0 pigment { rgb <0.08, 0.08, 0.085> } finish { ambient 0 diffuse 0.3 }]
+      [0.5 Flank_Plain
+           normal {
+             average
+             normal_map {
+               [1 function { 0.95 + Cone_Fn(y, z) } Cone_Amount]
+               [1 function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06]
+               // the wheel's arcs, swept round the point as it was ground
+               [1 function { f_noise3d(sqrt(y * y + z * z) * 40, 0.5, 1.3) } 0.05]
+             }
+           }]
+      [1.0 pigment { rgb <0.95, 0.95, 0.96> }
+           finish { ambient 0 diffuse 0.8 emission 0.3 specular 0.8 roughness 0.01
+                    reflection { 0.3 metallic 0.8 } }]
+    }
   }
-}
+#end
+#ifndef (Cone_Amount) #declare Cone_Amount = 2.5; #end
+#declare Flank_Steel_1 = Flank_Steel_Of(F_Cone_1)
+#declare Flank_Steel_2 = Flank_Steel_Of(F_Cone_2)
 
 #declare Margin_Used = texture { Margin_Steel } texture { Land_Smudge }
 
@@ -657,7 +701,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
     #end
   }
   texture_list { 5, texture { Flute_Steel } texture { Land_Steel }
-                    texture { Margin_Used } texture { Flank_Steel } texture { Flank_Steel } }
+                    texture { Margin_Used } texture { Flank_Steel_1 } texture { Flank_Steel_2 } }
   face_indices {
     (Rows - 1) * Cols * 2,
     #for (J, 0, Rows - 2)
@@ -834,10 +878,10 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
       // (the camera sees the board again some 2 mm in front of the line
       // of contact: the first term is the black line there). Under a
       // groove the line goes and the shade opens.
-      min(1, select(z, (0.06 + 1.25 * F_Touch(x)) * exp(-pow(z / 0.34, 2))
+      min(1, select(z, (0.08 + 1.6 * F_Touch(x)) * exp(-pow(z / 0.24, 2))
                        + (0.2 + 0.3 * F_Touch(x)) * exp(-pow(z / 0.9, 2))
                        + 0.26 * exp(-pow(z / 2.2, 2)),
-                       (0.1 + 0.9 * F_Touch(x)) * exp(-pow(z / 0.4, 2))
+                       (0.12 + 1.2 * F_Touch(x)) * exp(-pow(z / 0.3, 2))
                        + 0.33 * exp(-pow(z / 2.6, 2))))
       // and the ends of the bar shade the board round them a little
       * min(1, max(0, (x + Shank_L + 0.7) / 0.9)) * min(1, max(0, (Tip_X + 0.3 - x) / 0.8))

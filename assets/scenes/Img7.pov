@@ -82,12 +82,12 @@ global_settings {
 // a few millimetres of a wide arc each, some wider than others. Distance in
 // the side plane to the arc, within its span; far from a cluster nothing
 // is worked out.
+#declare Fn_Arc_At = function(Along, Rad, Ch, R, W) { max(0, select(Along - Ch * Rad, 9, abs(Rad - R)) - W) }
 #macro Scuff_Arc(C, R, A, Span, W)
   #local Cx = C.x + R * cos(radians(A)); #local Cy = C.y + R * sin(radians(A));
   #local Dx = cos(radians(A + 180)); #local Dy = sin(radians(A + 180));
-  max(0, select((x - Cx) * Dx + (y - Cy) * Dy
-                - cos(radians(Span / 2)) * sqrt(pow(x - Cx, 2) + pow(y - Cy, 2)) - 0.001,
-                9, abs(sqrt(pow(x - Cx, 2) + pow(y - Cy, 2)) - R)) - W)
+  Fn_Arc_At((x - Cx) * Dx + (y - Cy) * Dy, sqrt(pow(x - Cx, 2) + pow(y - Cy, 2)),
+            cos(radians(Span / 2)) + 0.001, R, W)
 #end
 // Around Centre within Spread, N scuffs running mostly at Angle.
 #macro Scuff_Cluster(Centre, Spread, N, Angle, Sd)
@@ -108,12 +108,12 @@ global_settings {
 #declare F_Scratch = function {
   min(
     // the back of the motor, where it is put down on its end
-    Scuff_Cluster(<-118, 16>, 8, 7, 85, Scuff_Seed),
-    Scuff_Cluster(<-116, -20>, 7, 6, 100, Scuff_Seed),
+    Scuff_Cluster(<-118, 16>, 8, 5, 85, Scuff_Seed),
+    Scuff_Cluster(<-116, -20>, 7, 4, 100, Scuff_Seed),
     // the foot of the grip, dragged over benches
-    Scuff_Cluster(<-92, -134>, 9, 9, 10, Scuff_Seed),
+    Scuff_Cluster(<-92, -134>, 9, 7, 10, Scuff_Seed),
     // the lower edge of the motor, which it is laid down on
-    Scuff_Cluster(<-52, -29>, 9, 5, 5, Scuff_Seed),
+    Scuff_Cluster(<-52, -29>, 9, 4, 5, Scuff_Seed),
     // one longer scrape across the gear case
     Scuff_Arc(<38, 9>, 60, 250, 14, 0.05))
   + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
@@ -192,23 +192,11 @@ global_settings {
 // Polished in the mould: the top of the motor, the land along the parting
 // line, the gear case, the motor's back cap and the rim of the foot come out
 // smooth and glossy, so the light runs along them in crisp lines.
-// Here and there the polish has gone dull, where the drill has lain on
-// its back or rubbed in a bag.
 #declare T_Body_Gloss = texture {
-  bozo
-  turbulence 0.6
-  texture_map {
-    [0.62 pigment { P_Body }
-          normal  { granite 0.008 scale 0.5 }
-          finish  { ambient 0 diffuse 0.7 specular 0.5 roughness 0.008
-                    reflection { 0.02, 0.11 falloff 3 } }]
-    [0.70 pigment { P_Body }
-          normal  { granite 0.03 scale 0.3 }
-          finish  { ambient 0 diffuse 0.76 specular 0.14 roughness 0.05
-                    reflection { 0.0, 0.025 falloff 3 } }]
-  }
-  scale 11
-  translate <5, 3, 0>
+  pigment { P_Body }
+  normal  { granite 0.008 scale 0.5 }
+  finish  { ambient 0 diffuse 0.7 specular 0.5 roughness 0.008
+            reflection { 0.02, 0.11 falloff 3 } }
 }
 #declare F_Gloss = function {
   max(max((abs(z) > 0.3) & (abs(z) < 3.4), x > 21),
@@ -390,27 +378,6 @@ global_settings {
           normal  { granite 0.015 scale 0.45 }
           finish  { ambient 0 diffuse 0.66 specular 0.55 roughness 0.012
                     reflection { 0.02, 0.1 falloff 3 } }]
-  }
-}
-// The ejector pins leave their round marks where the mould pushed the
-// part out: a hairline ring round a smooth, glossier disc.
-#declare Pin_Marks = array[4] { <-70, -94>, <-75, -121>, <-24, -24>, <-101, -26> }
-#declare F_Pins = function {
-  min(
-    #for (I, 0, 2)
-      Ring_Dist(Pin_Marks[I], 0),
-    #end
-    Ring_Dist(Pin_Marks[3], 0))
-}
-#declare T_Body = texture {
-  function { min(F_Pins(x, y, z) / 4, 0.99) }
-  texture_map {
-    [0.000 T_Body_Gloss]
-    [0.590 T_Body_Gloss]
-    [0.590 pigment { color srgb <0.03, 0.08, 0.27> } finish { ambient 0 diffuse 0.7 }]
-    [0.630 pigment { color srgb <0.03, 0.08, 0.27> } finish { ambient 0 diffuse 0.7 }]
-    [0.630 T_Body]
-    [1.000 T_Body]
   }
 }
 // The print, rubbed through to the blue here and there where the drill has
@@ -1093,10 +1060,11 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
   ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z))
    * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1)) - 0.88) / 0.18
 }
+// (worked out only near the fold: the paper takes most of the rays)
 #declare Fn_Crease = function {
-  exp(-abs((x + 290) * 0.654 + (z + 40) * 0.757) / 3.5)
-  * min(max(((x + 290) * 0.757 - (z + 40) * 0.654 - 40) / 110, 0), 1)
-  * (0.8 + 0.2 * f_noise3d(x * 0.05, 0, z * 0.05))
+  select(abs((x + 290) * 0.654 + (z + 40) * 0.757) - 24,
+    exp(-abs((x + 290) * 0.654 + (z + 40) * 0.757) / 3.5)
+    * min(max(((x + 290) * 0.757 - (z + 40) * 0.654 - 40) / 110, 0), 1), 0)
 }
 #ifndef (Crease_Depth) #declare Crease_Depth = 14; #end
 #macro Img7_Paper(Col, Seed)

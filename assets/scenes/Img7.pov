@@ -78,13 +78,44 @@ global_settings {
   sqrt(pow(x - Ax - min(max(((x - Ax) * Dx + (y - Ay) * Dy) / L2, 0), 1) * Dx, 2)
      + pow(y - Ay - min(max(((x - Ax) * Dx + (y - Ay) * Dy) / L2, 0), 1) * Dy, 2))
 #end
+// Short curved scuffs where a drill is handled and set down, in clusters:
+// a few millimetres of a wide arc each, some wider than others. Distance in
+// the side plane to the arc, within its span; far from a cluster nothing
+// is worked out.
+#declare Fn_Arc_At = function(Along, Rad, Ch, R, W) { max(0, select(Along - Ch * Rad, 9, abs(Rad - R)) - W) }
+#macro Scuff_Arc(C, R, A, Span, W)
+  #local Cx = C.x + R * cos(radians(A)); #local Cy = C.y + R * sin(radians(A));
+  #local Dx = cos(radians(A + 180)); #local Dy = sin(radians(A + 180));
+  Fn_Arc_At((x - Cx) * Dx + (y - Cy) * Dy, sqrt(pow(x - Cx, 2) + pow(y - Cy, 2)),
+            cos(radians(Span / 2)) + 0.001, R, W)
+#end
+// Around Centre within Spread, N scuffs running mostly at Angle.
+#macro Scuff_Cluster(Centre, Spread, N, Angle, Sd)
+  #local Ox = Centre.x; #local Oy = Centre.y;
+  select(pow(x - Ox, 2) + pow(y - Oy, 2) - pow(Spread + 9, 2),
+    min(9,
+    #for (K, 1, N)
+      #local P = Centre + Spread * <rand(Sd) * 2 - 1, rand(Sd) * 2 - 1>;
+      #local R = 5 + 22 * rand(Sd);
+      #local L = 1.5 + 5.5 * rand(Sd);
+      #local Th = Angle + 50 * (rand(Sd) - 0.5) + (rand(Sd) < 0.5 ? 90 : -90);
+      Scuff_Arc(P, R, Th, degrees(L / R), 0.25 * pow(rand(Sd), 2))
+      #if (K < N) , #end
+    #end
+    ), 9)
+#end
+#declare Scuff_Seed = seed(4711);
 #declare F_Scratch = function {
-  min(Seg_XY(<-106, -23>, <-84, -28.5>), Seg_XY(<-84, -28.5>, <-63, -30>),
-      Seg_XY(<29, -3>, <51, -12.5>),
-      Seg_XY(<-40, 24>, <-17, 27.5>), Seg_XY(<-17, 27.5>, <-4, 27>),
-      Seg_XY(<30, 14>, <44, 19>),
-      Seg_XY(<-64, 6>, <-58, -7>),
-      Seg_XY(<-86, -117>, <-79, -131>))
+  min(
+    // the back of the motor, where it is put down on its end
+    Scuff_Cluster(<-118, 16>, 8, 5, 85, Scuff_Seed),
+    Scuff_Cluster(<-116, -20>, 7, 4, 100, Scuff_Seed),
+    // the foot of the grip, dragged over benches
+    Scuff_Cluster(<-92, -134>, 9, 7, 10, Scuff_Seed),
+    // the lower edge of the motor, which it is laid down on
+    Scuff_Cluster(<-52, -29>, 9, 4, 5, Scuff_Seed),
+    // one longer scrape across the gear case
+    Scuff_Arc(<38, 9>, 60, 250, 14, 0.05))
   + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
 }
 // Clamshell screws on the side that faces the camera (local -Z): where they
@@ -204,9 +235,11 @@ global_settings {
 }
 // ---- the maker's graphics ---------------------------------------------------
 // A printed film on the motor's side: a black panel cut slanting at the
-// front, a yellow pinstripe under it and a silver emblem on the panel; a
-// rating plate on the grip. Only shapes, nothing to read: the flat shapes
-// are extruded through the skin on the side that faces up (local -Z).
+// front and a yellow pinstripe under it; behind the panel the rating label,
+// a silver foil stuck on by hand a little askew. The maker's mark is what a
+// housing carries without ink: a rotation arrow moulded into the gear case.
+// Only shapes, nothing to read: the flat shapes are extruded through the
+// skin on the side that faces up (local -Z).
 #macro Flat_Shape(Points)
   #local N = dimension_size(Points, 1);
   prism {
@@ -215,59 +248,85 @@ global_settings {
     rotate x * -90
   }
 #end
-#declare Decal_Panel = Flat_Shape(array[4] { <-82, -13>, <-12, -13>, <-1, 14>, <-82, 14> })
+#declare Decal_Panel = Flat_Shape(array[4] { <-47, -13>, <-12, -13>, <-1, 14>, <-47, 14> })
 // The back lower corner of the film has let go of the plastic and curls up
 // a little: it is made apart from the rest, and the housing under it is bare.
-#declare Decal_Corner = Flat_Shape(array[3] { <-82.2, -13.2>, <-75.5, -13.2>, <-82.2, -8.8> })
+#declare Decal_Corner = Flat_Shape(array[3] { <-47.2, -13.2>, <-40.5, -13.2>, <-47.2, -8.8> })
 #declare Decal_Panel_Laid = difference { object { Decal_Panel } object { Decal_Corner } }
 #declare Decal_Stripe = Flat_Shape(array[4] { <-82, -17.4>, <-10.6, -17.4>, <-9.9, -15.8>, <-82, -15.8> })
-// the emblem: a ring round a bolt, near the front of the panel
-#declare Decal_Emblem = union {
-  difference {
-    cylinder { <0, 0, -40>, <0, 0, -8>, 9.2 }
-    cylinder { <0, 0, -41>, <0, 0, -7>, 7.3 }
-  }
-  Flat_Shape(array[6] { <2.2, 6.6>, <-3.6, -0.8>, <0.3, -0.2>, <-2.2, -6.6>, <3.6, 0.8>, <-0.3, 0.2> })
-  translate <-24, 0.5, 0>
-}
-// a swoosh running back from the emblem, tapering to a point
-#declare Decal_Flash = Flat_Shape(array[7] {
-  <-36, 5.4>, <-39.2, -2.8>, <-50, -2.4>, <-64, -0.9>, <-80, 1.3>, <-64, 2.0>, <-50, 3.4> })
-// rating plate: a thin foil rectangle leaning with the grip
-#declare Plate_Shape = box { <-5.5, -11, -40>, <5.5, 11, -8> rotate z * -11 translate <-71.5, -93, 0> }
-// Its print: a maker's band, rows of small type in word-like groups of
-// uneven length, two tiny square symbols and a short rule; too small to
-// read, from the camera only grey lines on silver.
-#declare Plate_Print = union {
-  box { <-4.6, 8.2, -40>, <4.6, 9.8, -8> }
-  #local Sd = seed(77);
-  #for (I, 0, 12)
-    #local Y = 6.9 - I * 1.05;
-    // the block of symbols takes the bottom right corner
-    #local X1 = (I > 9 ? 0.0 : 4.5) - 2.6 * rand(Sd) * (I = 3 | I = 7 ? 1.6 : 1);
-    #local X = -4.5 + (I = 0 | I = 4 | I = 8 ? 0 : 0.5 * rand(Sd));
-    #while (X < X1 - 0.6)
-      #local W = min(0.5 + 1.9 * rand(Sd), X1 - X);
-      box { <X, Y, -40>, <X + W, Y + (I = 0 | I = 4 | I = 8 ? 0.55 : 0.42), -8> }
-      #local X = X + W + 0.42 + 0.15 * rand(Sd);
+
+// The rating label. Laid out as the camera sees it: u to the right in the
+// picture (the drill lies mirrored, so that is local -X), v up.
+#declare Label_At = transform { scale <-1, 1, 1> rotate z * 1.3 translate <-66.5, -0.4, 0> }
+#declare Label_Shape = box { <-14.3, -11.8, -40>, <14.3, 11.8, -8> transform { Label_At } }
+// A dark band across the top, word-like groups of print too small to read
+// in two blocks, a bar code, and the two pictograms every mains tool
+// carries: a square in a square (double insulated) and a crossed-out
+// wheeled bin.
+#macro Print_Row(U0, U1, V, H, Sd)
+  #local U = U0;
+  #while (U < U1 - 0.5)
+    #local W = min(0.5 + 2.1 * rand(Sd), U1 - U);
+    box { <U, V, -40>, <U + W, V + H, -8> }
+    #local U = U + W + 0.45 + 0.2 * rand(Sd);
+  #end
+#end
+#declare Label_Print = union {
+  box { <-13.6, 8.2, -40>, <13.6, 11.1, -8> }
+  #local Sd = seed(707);
+  #for (I, 0, 9)
+    #local V = 6.7 - I * 0.98;
+    Print_Row(-13.6 + (I = 0 | I = 5 ? 0 : 0.4 * rand(Sd)), 0.6 - 3.5 * rand(Sd) * (I = 4 | I = 9), V,
+              (I = 0 | I = 5 ? 0.5 : 0.3), Sd)
+    #if (I < 7)
+      Print_Row(2.6, 13.6 - 4 * rand(Sd) * (I = 2 | I = 6), V, (I = 0 ? 0.5 : 0.3), Sd)
     #end
   #end
-  // a square in a square, and a plain one beside it
+  // bar code, and the row of figures under it
+  #local U = -13.4;
+  #while (U < -3.2)
+    #local W = 0.14 + 0.42 * rand(Sd);
+    box { <U, -9.6, -40>, <U + W, -4.3, -8> }
+    #local U = U + W + 0.14 + 0.36 * rand(Sd);
+  #end
+  Print_Row(-12.6, -3.8, -10.8, 0.5, Sd)
+  // double insulation
   difference {
-    box { <0.6, -8.9, -40>, <2.4, -7.1, -8> }
-    box { <0.9, -8.6, -41>, <2.1, -7.4, -7> }
+    box { <0.6, -9.7, -40>, <5.0, -5.3, -8> }
+    box { <0.95, -9.35, -41>, <4.65, -5.65, -7> }
   }
   difference {
-    box { <1.2, -8.3, -40>, <1.8, -7.7, -8> }
-    box { <1.35, -8.15, -41>, <1.65, -7.85, -7> }
+    box { <1.75, -8.55, -40>, <3.85, -6.45, -8> }
+    box { <2.1, -8.2, -41>, <3.5, -6.8, -7> }
   }
-  difference {
-    box { <2.9, -8.9, -40>, <4.5, -7.1, -8> }
-    box { <3.2, -8.6, -41>, <4.2, -7.4, -7> }
+  // wheeled bin: body, lid, wheel, crossed out, with the bar under it
+  union {
+    Flat_Shape(array[4] { <-1.35, 1.6>, <1.35, 1.6>, <1.05, -2.0>, <-1.05, -2.0> })
+    box { <-1.75, 1.85, -40>, <1.75, 2.25, -8> }
+    box { <-0.5, 2.25, -40>, <0.5, 2.55, -8> }
+    cylinder { <0.85, -2.15, -40>, <0.85, -2.15, -8>, 0.4 }
+    box { <-0.17, -3.3, -40>, <0.17, 3.3, -8> rotate z * 40 }
+    box { <-0.17, -3.3, -40>, <0.17, 3.3, -8> rotate z * -40 }
+    box { <-2.0, -3.75, -40>, <2.0, -3.2, -8> }
+    translate <9.1, -6.0, 0>
   }
-  box { <-4.5, -9.8, -40>, <-0.4, -9.4, -8> }
-  rotate z * -11 translate <-71.5, -93, 0>
+  // a short rule and a last line of small print at the foot
+  box { <0.6, -11.2, -40>, <13.4, -11.0, -8> }
+  transform { Label_At }
 }
+// A rotation arrow moulded into the gear case: the housing's own plastic
+// standing a little proud, seen only by its edges' shading.
+#declare Arrow_Points = array[26];
+#for (K, 0, 10)
+  #declare Arrow_Points[K] = 7.2 * <cos(radians(35 + K * 21)), sin(radians(35 + K * 21))>;
+  #declare Arrow_Points[14 + K] = 5.5 * <cos(radians(245 - K * 21)), sin(radians(245 - K * 21))>;
+#end
+#declare Arrow_Points[11] = 8.9 * <cos(radians(245)), sin(radians(245))>;
+#declare Arrow_Points[12] = 6.35 * <cos(radians(272)), sin(radians(272))>;
+#declare Arrow_Points[13] = 3.8 * <cos(radians(245)), sin(radians(245))>;
+#declare Arrow_Points[25] = 6.35 * <cos(radians(28)), sin(radians(28))>;
+#declare Arrow_Shape = Flat_Shape(Arrow_Points)
+#declare Arrow_Mould = object { Arrow_Shape translate <42, -3, 0> }
 // The print is a film on the plastic: a little more gloss than the grained
 // housing, and rubbed through in a few places at its edges.
 #declare F_Print = finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02
@@ -287,34 +346,25 @@ global_settings {
   normal  { granite 0.025 scale 0.45 }
   finish  { F_Print }
 }
-#declare T_Ink_Silver = texture {
-  pigment { color srgb <0.66, 0.67, 0.69> }
-  normal  { granite 0.03 scale 0.3 }
-  finish  { ambient 0 diffuse 0.55 specular 0.5 roughness 0.012 metallic 0.6
-            reflection { 0.08, 0.2 metallic } }
-}
-#declare T_Plate = texture {
-  pigment_pattern { object { Plate_Print color rgb 0 color rgb 1 } }
+// The label's foil: glossy enough to carry a glare of the soft box, with
+// the grime of hands in its lower edge and its corners.
+#declare T_Label = texture {
+  pigment_pattern { object { Label_Print color rgb 0 color rgb 1 } }
   texture_map {
-    [0.5 T_Ink_Silver]
-    [0.5 pigment { color srgb 0.14 } finish { ambient 0 diffuse 0.7 specular 0.2 roughness 0.03 }]
+    [0.5 pigment {
+           function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
+                      + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
+           color_map { [0 color srgb <0.72, 0.73, 0.74>] [0.5 color srgb <0.66, 0.665, 0.67>]
+                       [1 color srgb <0.50, 0.50, 0.49>] }
+         }
+         normal { granite 0.03 scale 0.3 }
+         finish { ambient 0 diffuse 0.6 specular 0.55 roughness 0.008 metallic 0.4
+                  reflection { 0.05, 0.16 metallic 0.5 } }]
+    [0.5 pigment { color srgb 0.07 } finish { ambient 0 diffuse 0.7 specular 0.25 roughness 0.02
+                                             reflection { 0.02, 0.08 } }]
   }
 }
-// The silver went on in a second pass, a little off register: a hair of
-// the clear film shows blue along one side of each shape, and the silver
-// overlaps the black on the other.
-#declare Panel_Shapes = union { object { Decal_Emblem } object { Decal_Flash } }
-#declare T_Panel = texture {
-  pigment_pattern { object { Panel_Shapes color rgb 0 color rgb 1 } }
-  texture_map {
-    [0.5 pigment_pattern { object { Panel_Shapes translate <0.65, -0.5, 0> color rgb 0 color rgb 1 } }
-         texture_map {
-           [0.5 T_Ink_Black]
-           [0.5 pigment { P_Body } finish { F_Print }]
-         }]
-    [0.5 T_Ink_Silver]
-  }
-}
+#declare T_Panel = texture { T_Ink_Black }
 
 // A greasy thumb where the hand takes the drill, over the top of the grip:
 // the grain fills with skin oil and shines.
@@ -344,8 +394,8 @@ global_settings {
   texture_map { [0.5 T_Body] [0.5 T_Ink_Yellow] }
 }
 #declare T_Body = texture {
-  pigment_pattern { object { Plate_Shape color rgb 0 color rgb 1 } }
-  texture_map { [0.5 T_Body] [0.5 T_Plate] }
+  pigment_pattern { object { Label_Shape color rgb 0 color rgb 1 } }
+  texture_map { [0.5 T_Body] [0.5 T_Label] }
 }
 // The overmould is a softer, duller stuff than the housing: a coarse
 // leathery grain, no real highlight, and rubbed a shade paler where the
@@ -607,6 +657,16 @@ global_settings {
 // Each was driven home by hand: the crosses stand at any angle, some sink
 // deeper, one sits a little proud, one has its recess chewed by a slipping
 // bit, and one is dull, with a bright scratch across it.
+// Grime packed into the recesses: grey dust and oil, darker where deeper.
+#declare T_Grime = texture {
+  pigment {
+    bozo
+    color_map { [0 color srgb <0.07, 0.065, 0.06>] [0.5 color srgb <0.16, 0.15, 0.14>]
+                [1 color srgb <0.36, 0.35, 0.33>] }
+    scale 0.5
+  }
+  finish { ambient 0 diffuse 0.6 specular 0 }
+}
 #declare T_Screw_Dull = texture {
   pigment {
     function { abs(y - 0.45 * x - 0.35) }
@@ -622,6 +682,8 @@ global_settings {
     #local Turn = 360 * rand(Sd);
     #local Proud = -Screw_Sink[I] + 0.1 * rand(Sd);
     #local Tint = 0.21 + 0.08 * rand(Sd);
+    // one recess cut deeper than the rest
+    #local Floor = (I = 3 ? -1.85 : -1.5 + 0.2 * rand(Sd));
     #for (S, -1, -1)
       difference {
         // a pan head: low dome toward the outside (+z here)
@@ -632,12 +694,21 @@ global_settings {
             plane { -z, 0 }
             translate z * -1.2
           }
+          #if (I = 4)
+            // a burr thrown up at the end of one arm where the bit slipped
+            sphere { 0, 1 scale <0.5, 0.4, 0.22> translate <1.95, 0.15, -0.88>
+                     texture { pigment { color rgb 0.6 } finish { F_Dark_Steel } } }
+          #end
         }
-        box { <-1.9, -0.33, -1.5>, <1.9, 0.33, 2> }
-        box { <-0.33, -1.9, -1.5>, <0.33, 1.9, 2> }
-        #if (I = 1)
-          cylinder { <0, 0, -1.6>, <0, 0, 2>, 0.8 }
-        #end
+        // the cross recess, its floor at its own depth, grime packed in it
+        union {
+          box { <-1.9, -0.33, Floor>, <1.9, 0.33, 2> }
+          box { <-0.33, -1.9, Floor>, <0.33, 1.9, 2> }
+          #if (I = 1)
+            cylinder { <0, 0, Floor - 0.1>, <0, 0, 2>, 0.8 }
+          #end
+          texture { T_Grime }
+        }
         #if (I = 2)
           texture { T_Screw_Dull }
         #else
@@ -707,7 +778,13 @@ global_settings {
     <0, 13.5>, <20.5, 13.5>, <21.5, 15>, <21.5, 32>, <20, 36>, <16.5, 38.5>, <15, 39>, <0, 39>
     rotate z * -90
     texture {
-      pigment { color srgb 0.06 }
+      // its front edge is what meets the work and the bench: rubbed pale
+      // and dull in patches and short scuffs round the rim
+      pigment {
+        function { min(0.99, max(0, (x - 29.5) / 5) * max(0, 1.6 * (f_noise3d(x * 0.45, y * 1.1, z * 1.1)
+                                                                + 0.4 * f_noise3d(x * 2, y * 3, z * 3) - 0.62))) }
+        color_map { [0 color srgb 0.06] [0.15 color srgb 0.075] [0.5 color srgb 0.2] [1 color srgb 0.27] }
+      }
       normal { radial 0.7 frequency 24 triangle_wave }
       finish { ambient 0 diffuse 0.7 specular 0.25 roughness 0.03 }
     }
@@ -813,9 +890,9 @@ global_settings {
 #declare Film_Lift = 0.3;
 // the curled corner: a thin peel of the film turned up about its torn edge,
 // pale grey adhesive under it
-#declare Corner_A = trace(Motor_Shell, <-75.5, -13.2, -60>, z);
-#declare Corner_B = trace(Motor_Shell, <-82.2, -8.8, -60>, z);
-#declare Corner_Tip = trace(Motor_Shell, <-82.2, -13.2, -60>, z);
+#declare Corner_A = trace(Motor_Shell, <-40.5, -13.2, -60>, z);
+#declare Corner_B = trace(Motor_Shell, <-47.2, -8.8, -60>, z);
+#declare Corner_Tip = trace(Motor_Shell, <-47.2, -13.2, -60>, z);
 #macro Corner_Turn(Angle)
   transform {
     translate -Corner_A
@@ -842,7 +919,8 @@ global_settings {
   object { Drill }
   Film(Motor_Shell, 31.5, Film_Lift, Decal_Panel_Laid)
   Film(Motor_Shell, 31.5, Film_Lift, Decal_Stripe)
-  Film(Grip_Shell, 16.8, Film_Lift, Plate_Shape)
+  Film(Motor_Shell, 31.5, Film_Lift, Label_Shape)
+  Film(Gear_Shell, 25.5, 0.5, Arrow_Mould)
   object { Decal_Peel }
   texture { T_Body }
 }
@@ -982,10 +1060,18 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
   ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z))
    * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1)) - 0.88) / 0.18
 }
+// (worked out only near the fold: the paper takes most of the rays)
+#declare Fn_Crease = function {
+  select(abs((x + 290) * 0.654 + (z + 40) * 0.757) - 24,
+    exp(-abs((x + 290) * 0.654 + (z + 40) * 0.757) / 3.5)
+    * min(max(((x + 290) * 0.757 - (z + 40) * 0.654 - 40) / 110, 0), 1), 0)
+}
+#ifndef (Crease_Depth) #declare Crease_Depth = 14; #end
 #macro Img7_Paper(Col, Seed)
   #local S = seed(Seed);
   #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
   #local F_Paper = finish { ambient 0 diffuse 0.85 specular 0.04 roughness 0.08 }
+  #local Ox = Off.x; #local Oz = Off.z;
   plane {
     y, 0
     texture {
@@ -995,12 +1081,15 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
         translate Off
       }
       // long shallow waves where it has not lain flat
+      // and a crease where the sheet was once folded and smoothed out
+      // again, running up from the near edge and dying out on the way
       normal {
         average
         normal_map {
-          [1 granite 0.09 scale 0.35]
-          [1 bumps 0.06 scale <80, 1, 60>]
-          [1 bumps 0.14 scale <170, 1, 120> rotate y * 25]
+          [1 granite 0.12 scale 0.35]
+          [1 bumps 0.08 scale <80, 1, 60>]
+          [1 bumps 0.187 scale <170, 1, 120> rotate y * 25]
+          [1 function { Fn_Crease(x + Ox, y, z + Oz) } Crease_Depth]
         }
         translate Off
       }

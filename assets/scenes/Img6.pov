@@ -73,7 +73,7 @@ box {
 // either side of it rather than an even grey. The flags' edges are out of
 // focus in the mirror, so the strip's edges are soft.
 box {
-  <-320, 318, -60>, <120, 319, 420>
+  <-320, 318, -60>, <340, 319, 420>
   texture {
     pigment {
       gradient z
@@ -111,6 +111,25 @@ box {
   no_radiosity
 }
 
+// A long narrow strip light over the grips, below the flags: glossy vinyl
+// mirrors it as one crisp line down the top of each grip. Its ends and
+// edges fall off softly, and it is a little brighter toward the head.
+box {
+  <-30, 300, 200>, <320, 301, 256>
+  pigment {
+    function {
+      exp(-pow((z - 228) / 9, 4))
+      * min(1, max(0, (x + 30) / 40)) * min(1, max(0, (320 - x) / 120))
+      * (1 - 0.3 * (x + 30) / 350)
+    }
+    color_map { [0 color rgb 0] [1 color rgb 1] }
+  }
+  finish { ambient 0 diffuse 0 emission 4.5 }
+  no_shadow
+  no_image
+  no_radiosity
+}
+
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
 Photo_Paper(Paper_Col, 61)
 // The sheet was once folded: a soft crease across the far right, one side
@@ -136,12 +155,12 @@ box {
       0.5 + 0.5 * max(0, 1 - pow(F_Crease_Along(x, z) / 85, 2))
       * select(F_Crease_Across(x, z),
                -exp(-pow(F_Crease_Across(x, z) / 1.4, 2)),
-               exp(-pow(F_Crease_Across(x, z) / 4.5, 2)))
+               exp(-pow(F_Crease_Across(x, z) / 9, 2)))
     }
     color_map {
-      [0.0 color rgbt <0.20, 0.05, 0.01, 0.78>]
+      [0.0 color rgbt <0.20, 0.05, 0.01, 0.90>]
       [0.5 color rgbt <0.50, 0.20, 0.10, 1.00>]
-      [1.0 color rgbt <1.00, 0.62, 0.42, 0.93>]
+      [1.0 color rgbt <1.00, 0.62, 0.42, 0.975>]
     }
   }
   finish { ambient 0 diffuse 0 emission 1 }
@@ -211,7 +230,15 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     color_map { [0 color rgb <0.34, 0.345, 0.355>] [1 color rgb <0.42, 0.425, 0.435>] }
     scale 1.5
   }
-  normal  { granite 0.07 scale 0.8 }
+  // and across them the faint marks of the wheel that took off the flash
+  normal  {
+    average
+    normal_map {
+      [3 granite 0.07 scale 0.8]
+      [2 bumps 0.035 scale <0.14, 6, 0.14>]
+      [1 bumps 0.03 scale <0.4, 9, 0.4> rotate x * 8]
+    }
+  }
   finish  {
     ambient 0 diffuse 0.22 brilliance 1.5 specular 0.3 roughness 0.035 metallic 0.9
     reflection { 0.22, 0.36 metallic }
@@ -240,6 +267,17 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     reflection { 0.50, 0.66 metallic }
   }
 }
+// The other half was ground on another day: its lines run a few degrees
+// off, and it was polished a little less, so its sheen is softer and a
+// shade warmer.
+#declare T_Face_B = texture {
+  pigment { P_Ground_Lines rotate y * 4 scale <0.8, 1, 1.3> }
+  normal  { N_Ground_Lines rotate y * 4 scale <0.8, 1, 1.6> }
+  finish  {
+    ambient 0 diffuse 0.16 brilliance 2.2 specular 0.38 roughness 0.018 metallic 1
+    reflection { 0.36, 0.50 metallic }
+  }
+}
 // The head by the way each part of its surface faces: the ground faces on
 // top, the polished roll of the edges, the forged flanks below it.
 #declare T_Head = texture {
@@ -251,6 +289,23 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     [0.955 T_Roll]
     [0.985 T_Face]
     [1.00 T_Face]
+  }
+}
+// It is only ever laid on a cut, whose surface may face either way, so it
+// reads the slope both ways round.
+#declare T_Head_B = texture {
+  slope { y }
+  texture_map {
+    [0.000 T_Face_B]
+    [0.015 T_Face_B]
+    [0.045 T_Roll]
+    [0.28 T_Roll]
+    [0.40 T_Flank]
+    [0.60 T_Flank]
+    [0.72 T_Roll]
+    [0.955 T_Roll]
+    [0.985 T_Face_B]
+    [1.00 T_Face_B]
   }
 }
 // The cutter bevels are ground on a wheel across the edge and never
@@ -295,68 +350,43 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   finish  { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 metallic 0.7
             reflection { 0.03, 0.08 metallic } }
 }
-// Dipped covers: matt PVC with a fine orange-peel skin from the dip and a
-// slightly uneven colour; the sheen is low and broad, as on rubber.
-// The two were dipped from different batches, so their greens differ a
-// touch.
+// Dipped covers: glossy PVC, smooth as the dip leaves it, so each grip
+// mirrors the long strip light above it as one crisp bright line that bends
+// over its swells. The dip is never quite even: a faint slow waviness, and
+// the colour a touch deeper where it ran thick. The two were dipped from
+// different batches, so their greens differ a touch.
 // Wear: the centre of a patch on the top of the grip where the palm has
-// rubbed the dip's skin thin and matt, and how long it is.
+// rubbed the gloss a little dull, and how long it is.
 #macro Grip_Texture(Col, Off, Wear, Wear_L)
-  #local P_Dye = pigment {
+  #local P = pigment {
     bozo
-    color_map { [0 color Col * 0.93] [1 color Col * 1.04] }
+    color_map { [0 color Col * 0.94] [1 color Col * 1.04] }
     scale <25, 8, 8>
     translate Off
   }
-  // dirt worked into the skin where the hands hold it: a dark brown
-  // sitting in the dimples of the orange peel, heaviest mid-grip, none at
-  // the ends, and patchy along the way
-  #local Ox = Off.x;
-  #local P = pigment {
-    function {
-      min(1, max(0, 1 - pow((x - 88) / 42, 2)))
-      * (0.3 + 0.7 * f_noise3d(x * 0.09 + Ox, 1.5, z * 0.2))
-      * min(1, max(0, f_granite(x * 0.62, y * 0.62, z * 0.62) - 0.5) * 4)
-    }
-    pigment_map {
-      [0.0 P_Dye]
-      [0.7 color rgb <0.035, 0.03, 0.018>]
-    }
-  }
+  // the skin of the dip: long slow waves along the grip and a very faint,
+  // broad orange peel, too gentle to read as texture, only in the highlight
   #local N = normal {
     average
     normal_map {
-      [3 granite 0.16 scale 1.6]
-      [2 granite 0.08 scale 0.6]
-      [1 bumps 0.015 scale <20, 4, 4>]
-      [1 wrinkles 0.01 scale <30, 5, 5>]
+      [2 bumps 0.03 scale <16, 5, 5>]
+      [1 wrinkles 0.025 scale <9, 3, 3>]
+      [1 bumps 0.012 scale 1.2]
     }
     translate Off
   }
-  // the sheen comes and goes: where hands have rubbed the skin it is
-  // duller, where the dip ran thick it is glossier
   #local T_Skin = texture {
-    bozo
-    texture_map {
-      [0.40 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.74 specular 0.30 roughness 0.08
-                     reflection { 0.005, 0.025 } }]
-      [0.62 pigment { P } normal { N }
-            finish { ambient 0 diffuse 0.68 specular 0.55 roughness 0.028
-                     reflection { 0.015, 0.06 } }]
-    }
-    scale <70, 14, 14>
-    translate Off * 1.3
+    pigment { P }
+    normal { N }
+    finish { ambient 0 diffuse 0.62 specular 0.55 roughness 0.006
+             reflection { 0.055, 0.18 falloff 2.2 } }
   }
-  // rubbed: paler, greyer, and the gloss gone, with fine scuffs
+  // rubbed: the gloss dulled by hands, a hair paler
   #local T_Rubbed = texture {
-    pigment {
-      granite
-      color_map { [0 color Col * 1.04 + 0.008] [1 color Col * 1.14 + 0.014] }
-      scale 2
-    }
-    normal { average normal_map { [1 N] [1 bumps 0.08 scale <1.5, 0.3, 0.3>] } }
-    finish { ambient 0 diffuse 0.76 specular 0.18 roughness 0.08 }
+    pigment { color Col * 1.07 + 0.006 }
+    normal { average normal_map { [2 N] [1 bumps 0.05 scale <1.5, 0.3, 0.3>] } }
+    finish { ambient 0 diffuse 0.66 specular 0.30 roughness 0.03
+             reflection { 0.025, 0.10 falloff 2.2 } }
   }
   #local Wx = Wear.x;
   #local Wz = Wear.z;
@@ -367,8 +397,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     }
     texture_map {
       [0.00 T_Skin]
-      [0.15 T_Skin]
-      [1.00 T_Rubbed]
+      [0.25 T_Skin]
       [1.00 T_Rubbed]
     }
   }
@@ -394,7 +423,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Tip_X    = -44;
 #declare Head_End = 24;
 #declare Lap_R    = 12.4;    // radius of the upper half's boss round the rivet
-#declare Lap_Drop = 0.6;     // how far the lower half's face lies below the upper
+#declare Lap_Drop = 0.85;    // how far the lower half's face lies below the upper
 
 // In front of the joint the faces are ground on a long, gentle curve, so
 // the jaws thin toward the nose and reflections run smoothly over the
@@ -425,7 +454,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // draw in toward the handles.
 #declare Plan_N = 13;
 #declare Plan_X = array[Plan_N] { -44, -43.4, -40, -32, -24, -16, -8, 0, 6, 12, 16, 20, 24 }
-#declare Plan_W = array[Plan_N] { 4.3, 4.95, 5.55, 6.8, 8.2, 9.8, 11.35, 12.0, 11.4, 9.6, 8.4, 7.9, 7.6 }
+#declare Plan_W = array[Plan_N] { 4.3, 4.95, 5.55, 6.8, 8.2, 9.8, 11.35, 12.0, 11.5, 10.1, 9.4, 9.5, 9.7 }
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
 // The forging's section is a rounded block, symmetric about its mid-plane
 // as the die left it: the faces crown gently across and roll over into the
@@ -479,7 +508,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     * min(1, max(0, (y - (Top_Y - Lap_Drop - 1.3)) / 0.7))
   }
   texture_map {
-    [0.0 T_Head]
+    [0.0 T_Head_B]
     [1.0 T_Shaded]
   }
 }
@@ -497,7 +526,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // The step's upper edge is broken by a narrow chamfer, which catches the
 // light as a fine bright arc.
-#declare Lap_Chamfer_W = 0.6;
+#declare Lap_Chamfer_W = 0.3;
 #declare Lap_Chamfer = intersection {
   object { Lower_Half }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.01 }
@@ -509,7 +538,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // foot, where the boss's edge crosses the lower half.
 #declare Lap_Gap = intersection {
   object { Lower_Half }
-  cylinder { <0, Top_Y - Lap_Drop - 0.45, 0>, <0, 40, 0>, Lap_R + 0.24 }
+  cylinder { <0, Top_Y - Lap_Drop - 0.7, 0>, <0, 40, 0>, Lap_R + 0.36 }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
   texture { T_Slit }
 }
@@ -713,86 +742,118 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   texture { T_Edge }
 }
 
-// Behind the joint the two arms part.
-#declare Arm_Gap = prism { linear_sweep linear_spline -30, 40, 7,
-  <Lap_R - 0.05, -0.15>, <22, -0.9>, <40, -1.2>, <40, 1.2>, <22, 0.9>, <Lap_R - 0.05, 0.15>,
-  <Lap_R - 0.05, -0.15>
-  texture { T_Slit }
+// The arms' inner walls were milled, not ground: a dull, even grey with
+// the cutter's fine marks along them.
+#declare T_Gap_Wall = texture {
+  pigment { color rgb <0.36, 0.365, 0.375> }
+  normal  { bumps 0.04 scale <3, 0.12, 3> }
+  finish  {
+    ambient 0 diffuse 0.5 brilliance 1.3 specular 0.25 roughness 0.04 metallic 0.8
+    reflection { 0.06, 0.14 metallic }
+  }
+}
+// Behind the joint the two arms part as two separate bars, with paper
+// between them. Seen from this high a straight slot would show only the
+// far arm's inner wall, so its walls lean a little toward the camera.
+#declare Arm_Gap_Lean = -0.35;
+#declare Arm_Gap = prism { linear_sweep linear_spline -30, 40, 9,
+  <Lap_R - 0.05, -0.2>, <Lap_R + 2.0, -1.4>, <22, -3.4>, <40, -4.0>, <40, 4.0>, <22, 3.4>,
+  <Lap_R + 2.0, 1.4>, <Lap_R - 0.05, 0.2>, <Lap_R - 0.05, -0.2>
+  translate y * -Mid_Y
+  matrix <1, 0, 0,  0, 1, Arm_Gap_Lean,  0, 0, 1,  0, 0, 0>
+  translate y * Mid_Y
+  texture { T_Gap_Wall }
 }
 
-// Rivet: the pin's end was hammered over into a head that stands a little
-// proud of the boss: its rim rolled round by the hammer, so it catches a thin
-// bright line on the side toward the light and a dark one on the other; its
-// face low-domed and dented by the blows; not quite round, as no hand-peened
-// head is. Round its foot a thin dark ring of gap and old grease.
+// Rivet: a pressed pin whose head was finished with the faces and then
+// polished: smooth and gently domed, standing a little proud of the boss.
+// Its edge is turned round on a small radius, which catches the light as a
+// crisp bright ring on the side toward the softbox and goes dark on the
+// other. Round its foot a hair of dark gap and old grease.
 #declare Rivet_R    = 4.7;    // radius of the head at its foot
-#declare Rivet_P    = 0.55;   // how far its rim stands above the boss
-#declare Rivet_Roll = 0.45;   // radius of the rolled rim
-#declare Rivet_Dome = 0.22;   // how much higher the face is in the middle
+#declare Rivet_P    = 0.5;    // how far its rim stands above the boss
+#declare Rivet_Roll = 0.38;   // radius of the turned rim
+#declare Rivet_Dome = 0.45;   // how much higher the face is in the middle
 #declare Rivet_Top  = Top_Y + Rivet_P;
 #declare Rivet_In   = Rivet_R - Rivet_Roll;
 #declare Rivet_SR   = (Rivet_In * Rivet_In + Rivet_Dome * Rivet_Dome) / (2 * Rivet_Dome);
-// the hammer's flat dents, a few millimetres across, over a finer pitting
+// polished round and round on a buff: the finest circular lines, and a
+// mirror that shows the softbox as a soft bright patch on the dome
 #declare T_Rivet_Face = texture {
-  pigment {
-    granite
-    color_map { [0 color rgb <0.40, 0.405, 0.42>] [1 color rgb <0.52, 0.525, 0.54>] }
-    scale 1.4
-  }
+  pigment { color rgb <0.58, 0.585, 0.60> }
   normal {
     average
     normal_map {
-      [4 crackle 0.6 form <1, 0, 0> metric 2 scale 1.3 turbulence 0.2]
-      [1 dents 0.3 scale 0.6]
-      [1 granite 0.05 scale 0.5]
+      [1 onion 0.012 scale 0.09]
+      [1 bumps 0.004 scale 0.8]
     }
   }
   finish {
-    ambient 0 diffuse 0.36 brilliance 1.6 specular 0.35 roughness 0.03 metallic 0.9
-    reflection { 0.16, 0.28 metallic }
+    ambient 0 diffuse 0.10 brilliance 2.5 specular 0.6 roughness 0.006 metallic 1
+    reflection { 0.50, 0.65 metallic }
   }
 }
-// the rolled rim was burnished by the hammer's glancing blows
 #declare T_Rivet_Rim = texture {
-  pigment { color rgb <0.62, 0.63, 0.65> }
-  normal  { dents 0.25 scale 0.3 }
+  pigment { color rgb <0.66, 0.67, 0.69> }
   finish  {
-    ambient 0 diffuse 0.30 brilliance 2 specular 0.85 roughness 0.008 metallic 1
-    reflection { 0.35, 0.55 metallic }
+    ambient 0 diffuse 0.14 brilliance 2.5 specular 0.9 roughness 0.004 metallic 1
+    reflection { 0.55, 0.72 metallic }
   }
 }
 #declare Rivet = union {
-  // the face, low-domed inside the rim
+  // the face, domed inside the rim
   intersection {
     sphere { <0, Rivet_Top + Rivet_Dome - Rivet_SR, 0>, Rivet_SR }
-    cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top + 1, 0>, Rivet_In }
+    cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top + 1, 0>, Rivet_In + 0.001 }
     texture { T_Rivet_Face }
   }
-  // the rim, rolled over the edge down to the boss
+  // the rim, turned round down to the boss
   torus { Rivet_In, Rivet_Roll translate y * (Rivet_Top - Rivet_Roll) texture { T_Rivet_Rim } }
   cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top - Rivet_Roll, 0>, Rivet_R texture { T_Rivet_Rim } }
-  scale <1.035, 1, 0.975>
-  rotate y * 27
   translate <0.12, 0, -0.08>
 }
 // gap and grime round the foot: cut a little into the boss, with a dark
 // smear just beyond it
-#declare Rivet_Ring = torus { Rivet_R + 0.08, 0.2 scale <1.035, 1, 0.975> rotate y * 27
+#declare Rivet_Ring = torus { Rivet_R + 0.08, 0.2
                               translate <0.12, Top_Y, -0.08> texture { T_Slit } }
 #declare Rivet_Grime = difference {
-  cylinder { <0, Top_Y - 0.3, 0>, <0, Top_Y + 0.012, 0>, Rivet_R + 0.75 }
+  cylinder { <0, Top_Y - 0.3, 0>, <0, Top_Y + 0.012, 0>, Rivet_R + 0.6 }
   cylinder { <0, Top_Y - 1, 0>, <0, Top_Y + 1, 0>, Rivet_R }
   pigment {
     cylindrical
     color_map {
       [0.00 color rgbt <0.05, 0.045, 0.04, 1>]
-      [1.00 color rgbt <0.05, 0.045, 0.04, 0.45>]
+      [1.00 color rgbt <0.05, 0.045, 0.04, 0.55>]
     }
-    scale Rivet_R + 0.75
+    scale Rivet_R + 0.6
   }
   finish { ambient 0 diffuse 0.4 }
   translate <0.12, 0, -0.08>
   no_shadow
+}
+
+// The maker's mark, struck into the boss before hardening: a ring with a
+// triangle standing in it, the punch's walls crisp, its floor dull and
+// dark with the scale of the forge that the grinder never reached. Struck
+// a little askew, as by hand.
+#declare Stamp_R = 2.8;
+#declare Stamp_D = 0.2;
+#declare T_Stamp = texture {
+  pigment { color rgb <0.15, 0.15, 0.16> }
+  normal  { granite 0.15 scale 0.15 }
+  finish  { ambient 0 diffuse 0.55 brilliance 1.2 specular 0.15 roughness 0.06 metallic 0.6
+            reflection { 0.04, 0.08 metallic } }
+}
+#declare Stamp = union {
+  difference {
+    cylinder { <0, -Stamp_D, 0>, <0, 2, 0>, Stamp_R }
+    cylinder { <0, -1, 0>, <0, 3, 0>, Stamp_R - 0.38 }
+  }
+  prism { linear_sweep linear_spline -Stamp_D * 1.2, 2, 4,
+          <0, 1.75>, <1.6, -1.0>, <-1.6, -1.0>, <0, 1.75> }
+  rotate y * -17
+  translate <-7.4, Top_Y, -5.8>
+  texture { T_Stamp }
 }
 
 #declare Head = union {
@@ -812,6 +873,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Cutter_Edge On_Face(Cut_X) }
     object { Arm_Gap }
     object { Rivet_Ring }
+    object { Stamp }
   }
   object { Rivet }
   object { Rivet_Grime }
@@ -827,9 +889,9 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Cover_X1 = 143.2;
 #macro Cover_U(X) ((X - Cover_X0) / (Cover_X1 - Cover_X0)) #end
 #declare Cover_Path = spline { natural_spline
-  Cover_U( 21.0), < 21.0, Mid_Y,  5.0>,
-  Cover_U( 30.0), < 30.0, Mid_Y,  8.1>,
-  Cover_U( 45.0), < 45.0, Mid_Y,  8.2>,
+  Cover_U( 21.0), < 21.0, Mid_Y,  7.0>,
+  Cover_U( 30.0), < 30.0, Mid_Y,  9.5>,
+  Cover_U( 45.0), < 45.0, Mid_Y,  9.1>,
   Cover_U( 80.0), < 80.0, Mid_Y, 10.3>,
   Cover_U(120.0), <120.0, Mid_Y, 12.8>,
   Cover_U(143.2), <143.2, Mid_Y, 14.4>
@@ -852,29 +914,32 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     Cover_U(105.0), <5.4 * Ft, 6.9 * Fw>,
     Cover_U(122.0), <(5.8 + Lump) * Ft, (7.6 + Lump) * Fw>,
     Cover_U(129.0), <6.1 * Ft, 8.4 * Fw>,
-    Cover_U(134.8), <5.5 * Ft, 7.5 * Fw>,     // neck before the flared lip
-    Cover_U(139.4), <6.5 * Ft, 9.0 * Fw>,
-    Cover_U(141.5), <6.1 * Ft, 8.6 * Fw>,
-    Cover_U(142.6), <5.0, 7.1>,
-    Cover_U(143.0), <3.7, 5.3>,
+    Cover_U(134.8), <5.7 * Ft, 7.7 * Fw>,     // neck before the lip
+    Cover_U(139.0), <6.0 * Ft, 8.2 * Fw>,
+    Cover_U(141.3), <5.6 * Ft, 7.7 * Fw>,
+    Cover_U(142.5), <4.6, 6.4>,
+    Cover_U(143.0), <3.4, 4.8>,
     Cover_U(143.2), <1.8, 2.6>
   }
 #end
 
 #macro Handle(Side, Ft, Fw, Fin, Lump, T_Cover)
   union {
-    object {
-      Rounded_Loft(
-        spline { natural_spline
-          0.0, < 6, Mid_Y, Side * 2.6>,
-          0.3, <14, Mid_Y, Side * 3.6>,
-          1.0, <30, Mid_Y, Side * 5.2> },
-        spline { linear_spline 0, <4.2, 3.4>, 1, <3.8, 2.8> },
-        y, 4, 30, 24)
+    difference {
+      object {
+        Rounded_Loft(
+          spline { natural_spline
+            0.0, < 6, Mid_Y, Side * 4.2>,
+            0.3, <14, Mid_Y, Side * 5.8>,
+            1.0, <30, Mid_Y, Side * 7.8> },
+          spline { linear_spline 0, <3.3, 2.9>, 1, <3.3, 2.7> },
+          y, 4, 30, 24)
+      }
+      object { Arm_Gap }
       texture { T_Forged }
     }
     object {
-      Rounded_Loft(Cover_Path, Cover_Size(Ft, Fw, Fin, Lump), y, 3.4, 150, 48)
+      Rounded_Loft(Cover_Path, Cover_Size(Ft, Fw, Fin, Lump), y, 3.4, 160, 64)
       scale <1, 1, Side>
       texture { T_Cover }
     }
@@ -913,6 +978,7 @@ difference {
     rotate y * -2
   }
   object { Pipe_Window }
+  object { Arm_Gap scale <1, 1, 0.5> transform { Place } }
   pigment { color rgbt <0.03, 0.01, 0.0, 0.86> }
   finish { ambient 0 diffuse 0 }
   no_shadow
@@ -932,6 +998,31 @@ difference {
     finish { ambient 0 diffuse 0 }
     scale <4.5, 1, 10.5>
     translate <140.2 - 50, 0.02, Side * 14.3>
+    rotate y * -2
+    no_shadow
+    no_radiosity
+  }
+#end
+
+// The grips hang a millimetre or so over the paper: under them the paper
+// sees almost nothing of the room, so a dark, tight shade hugs each grip's
+// outline, darkest under its middle and fading where the grip lifts toward
+// the head.
+#for (Side, -1, 1, 2)
+  box {
+    <30, 0, 0>, <146, 0.015, Side * 24>
+    pigment {
+      function {
+        min(1, max(0, (x - 30) / 22)) * min(1, max(0, (146 - x) / 5))
+        * exp(-pow((Side * z - (9.1 + (x - 45) * 0.054)) / 7.6, 6))
+      }
+      color_map {
+        [0 color rgbt <0.03, 0.01, 0, 1>]
+        [1 color rgbt <0.03, 0.01, 0, 0.45>]
+      }
+    }
+    finish { ambient 0 diffuse 0 }
+    translate x * -50
     rotate y * -2
     no_shadow
     no_radiosity

@@ -10,12 +10,12 @@
 
 #version 3.7;
 #include "photo-c.inc"
-#include "transforms.inc"
 
+#ifndef (Rad_Count) #declare Rad_Count = 40; #end
 global_settings {
   assumed_gamma 1.0
   max_trace_level 6
-  Photo_Radiosity(40)
+  Photo_Radiosity(Rad_Count)
 }
 
 // ---- materials -------------------------------------------------------------
@@ -28,13 +28,14 @@ global_settings {
   color_map { [0 color Body_Blue * 0.93] [1 color Body_Blue * 1.06] }
   scale 9
 }
-// A few pale scuffs where the housing has slid over benches, in patches.
+// A few scuffs where the housing has slid over benches, in patches: on
+// glossy blue a scuff is only a shade paler, not white.
 #declare P_Body_Scratched = pigment {
   wrinkles
   pigment_map {
     [0.000 P_Body_Mottle]
     [0.476 P_Body_Mottle]
-    [0.485 color srgb <0.24, 0.29, 0.52>]
+    [0.485 color srgb <0.09, 0.16, 0.41>]
     [0.494 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
@@ -48,16 +49,16 @@ global_settings {
   translate <11, 7, 0>
 }
 // The foot of the grip is what the drill is stood on and dragged by: it is
-// scratched and rubbed pale, fading out up the grip.
+// scratched and rubbed a shade paler, fading out up the grip.
 #declare P_Body_Worn = pigment {
   wrinkles
   pigment_map {
     [0.000 P_Body_Mottle]
     [0.436 P_Body_Mottle]
-    [0.450 color srgb <0.26, 0.30, 0.50>]
+    [0.450 color srgb <0.10, 0.16, 0.41>]
     [0.466 P_Body_Mottle]
     [0.596 P_Body_Mottle]
-    [0.607 color srgb <0.25, 0.29, 0.47>]
+    [0.607 color srgb <0.09, 0.15, 0.40>]
     [0.619 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
@@ -68,7 +69,7 @@ global_settings {
   function { min(max((-y - 117) / 16, 0), 1) }
   pigment_map { [0 P_Body] [1 P_Body_Worn] }
 }
-// Where something has dragged across the housing: a few fine pale
+// Where something has dragged across the housing: a few fine, faintly paler
 // scratches, broken where the point skipped. Distance in the shell's side
 // plane to a line.
 #macro Seg_XY(A, B)
@@ -108,12 +109,12 @@ global_settings {
 #declare F_Scratch = function {
   min(
     // the back of the motor, where it is put down on its end
-    Scuff_Cluster(<-118, 16>, 8, 5, 85, Scuff_Seed),
-    Scuff_Cluster(<-116, -20>, 7, 4, 100, Scuff_Seed),
+    Scuff_Cluster(<-118, 16>, 8, 3, 85, Scuff_Seed),
+    Scuff_Cluster(<-116, -20>, 7, 2, 100, Scuff_Seed),
     // the foot of the grip, dragged over benches
-    Scuff_Cluster(<-92, -134>, 9, 7, 10, Scuff_Seed),
+    Scuff_Cluster(<-92, -134>, 9, 4, 10, Scuff_Seed),
     // the lower edge of the motor, which it is laid down on
-    Scuff_Cluster(<-52, -29>, 9, 4, 5, Scuff_Seed),
+    Scuff_Cluster(<-52, -29>, 9, 3, 5, Scuff_Seed),
     // one longer scrape across the gear case
     Scuff_Arc(<38, 9>, 60, 250, 14, 0.05))
   + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
@@ -121,26 +122,14 @@ global_settings {
 // Clamshell screws on the side that faces the camera (local -Z): where they
 // sit, and how deep the skin lies there.
 #declare Screw_Spots = array[6] {
-  <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-90, -118>
+  <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-83, -118>
 }
-#macro Screw_Depth(P) (P.x > 16 ? 24.5 : (P.y < -60 ? 17 : 31)) #end
 // driven home by hand: some sit deeper than others, one stands proud
 #declare Screw_Sink = array[6] { 0.1, 0.8, 0.35, -0.45, 1.1, 0.55 }
-#macro Ring_Dist(P, R)
-  #local Px = P.x; #local Py = P.y;
-  abs(sqrt(pow(x - Px, 2) + pow(y - Py, 2)) - R)
-#end
-// Grey dust packed round the mouths of the screw wells and into the step
-// where the gear case leaves the motor housing, in clumps.
-#declare F_Ring_Dust = function {
-  max(0, 1 - min(
-    #for (I, 0, 4)
-      Ring_Dist(Screw_Spots[I], 3.9),
-    #end
-    Ring_Dist(Screw_Spots[5], 4.0)) / 1.9)
-}
+// Grey dust packed into the step where the gear case leaves the motor
+// housing, in clumps.
 #declare F_Dust_Amount = function {
-  0.99 * max(F_Ring_Dust(x, y, z), (x > 23.8) * max(0, 1 - (x - 24) / 2.6))
+  0.99 * (x > 23.8) * max(0, 1 - (x - 24) / 2.6)
   * min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.45) * 2.4, 0), 1)
 }
 // (a pattern's value wraps past 1: held under it, so the scratches do not
@@ -148,8 +137,8 @@ global_settings {
 #declare P_Body = pigment {
   function { min(F_Scratch(x, y, z), 0.99) }
   pigment_map {
-    [0.00 color srgb <0.50, 0.53, 0.66>]
-    [0.20 color srgb <0.34, 0.38, 0.56>]
+    [0.00 color srgb <0.15, 0.21, 0.46>]
+    [0.20 color srgb <0.09, 0.16, 0.41>]
     [0.45 function { F_Dust_Amount(x, y, z) }
           pigment_map { [0 P_Body] [1 color srgb <0.53, 0.52, 0.51>] }]
   }
@@ -202,12 +191,22 @@ global_settings {
   max(max((abs(z) > 0.3) & (abs(z) < 3.4), x > 21),
       max(max(x < -114, y < -141.5), y > 19.5 + (x + 50) * 0.035))
 }
-// 0 the flank, 0.5 the grip, 1 the smooth areas
+// The gear case is a separate moulding from a tool of its own: its polish
+// is a little duller, a satin rather than a gloss.
+#declare T_Body_Gear = texture {
+  pigment { P_Body }
+  normal  { granite 0.014 scale 0.4 }
+  finish  { ambient 0 diffuse 0.72 specular 0.32 roughness 0.02
+            reflection { 0.015, 0.07 falloff 3 } }
+}
+// 0 the flank, 0.5 the grip, 0.8 the gear case, 1 the other smooth areas
 #declare T_Body_Skin = texture {
-  function { select(F_Gloss(x, y, z) - 0.5, select(y + 37, 0.5, 0), 1) }
+  function { select(F_Gloss(x, y, z) - 0.5, select(y + 37, 0.5, 0),
+                    select(x - 21, 1, select(abs(z) - 3.4, 1, 0.8))) }
   texture_map {
     [0.25 T_Body_Flank] [0.25 T_Body_Grip]
-    [0.75 T_Body_Grip]  [0.75 T_Body_Gloss]
+    [0.65 T_Body_Grip]  [0.65 T_Body_Gear]
+    [0.90 T_Body_Gear]  [0.90 T_Body_Gloss]
   }
 }
 // The two halves of the clamshell meet on the middle plane: a fine dark
@@ -234,9 +233,8 @@ global_settings {
   }
 }
 // ---- the maker's graphics ---------------------------------------------------
-// A printed film on the motor's side: a black panel cut slanting at the
-// front and a yellow pinstripe under it; behind the panel the rating label,
-// a silver foil stuck on by hand a little askew. The maker's mark is what a
+// A printed film on the motor's side: a yellow pinstripe, and over it the
+// rating label, a silver foil stuck on by hand a little askew. The maker's mark is what a
 // housing carries without ink: a rotation arrow moulded into the gear case.
 // Only shapes, nothing to read: the flat shapes are extruded through the
 // skin on the side that faces up (local -Z).
@@ -248,48 +246,44 @@ global_settings {
     rotate x * -90
   }
 #end
-#declare Decal_Panel = Flat_Shape(array[4] { <-47, -13>, <-12, -13>, <-1, 14>, <-47, 14> })
-// The back lower corner of the film has let go of the plastic and curls up
-// a little: it is made apart from the rest, and the housing under it is bare.
-#declare Decal_Corner = Flat_Shape(array[3] { <-47.2, -13.2>, <-40.5, -13.2>, <-47.2, -8.8> })
-#declare Decal_Panel_Laid = difference { object { Decal_Panel } object { Decal_Corner } }
 #declare Decal_Stripe = Flat_Shape(array[4] { <-82, -17.4>, <-10.6, -17.4>, <-9.9, -15.8>, <-82, -15.8> })
 
 // The rating label. Laid out as the camera sees it: u to the right in the
 // picture (the drill lies mirrored, so that is local -X), v up.
 #declare Label_At = transform { scale <-1, 1, 1> rotate z * 1.3 translate <-66.5, -0.4, 0> }
+#declare Label_C = cos(radians(1.3)); #declare Label_S = sin(radians(1.3));
 #declare Label_Shape = box { <-14.3, -11.8, -40>, <14.3, 11.8, -8> transform { Label_At } }
-// A dark band across the top, word-like groups of print too small to read
-// in two blocks, a bar code, and the two pictograms every mains tool
-// carries: a square in a square (double insulated) and a crossed-out
-// wheeled bin.
-#macro Print_Row(U0, U1, V, H, Sd)
-  #local U = U0;
-  #while (U < U1 - 0.5)
-    #local W = min(0.5 + 2.1 * rand(Sd), U1 - U);
-    box { <U, V, -40>, <U + W, V + H, -8> }
-    #local U = U + W + 0.45 + 0.2 * rand(Sd);
-  #end
-#end
+// A dark band across the top, a bar code, and the two pictograms every
+// mains tool carries: a square in a square (double insulated) and a
+// crossed-out wheeled bin. The small print between them is far finer than
+// the camera resolves: the lens melts its rows into soft grey lines broken
+// into runs, a heavier line heading each block. Label coordinates: u, v in
+// millimetres from the label's centre.
+#declare Fn_Print_Rows = function(V, V0, P) { pow(0.5 + 0.5 * cos(2 * pi * (V - V0) / P), 2) }
+#declare Fn_Print_Runs = function(U, R) { min(max((f_noise3d(U * 0.55, R * 5.3, 1.7) - 0.36) * 7, 0), 1) }
+#declare Fn_Print_Block = function(U, V, U0, U1, V0, V1, P) {
+  (U > U0) * (V > V0 - P / 2) * (V < V1 + P / 2)
+  * (U < U1 - 5 * pow(f_noise3d(3.3, floor((V - V1) / P + 0.5) * 2.9, 4.4), 2))
+  * Fn_Print_Rows(V, V1, P) * Fn_Print_Runs(U, floor((V - V1) / P + 0.5))
+  * (1 + 0.6 * (V > V1 - P / 2))
+}
+#declare Fn_Label_Fine = function {
+  min(0.99, 0.75 * (
+    Fn_Print_Block(x, y, -13.6, -0.3, -0.6, 7.0, 0.95)
+    + Fn_Print_Block(x, y, 2.6, 13.6, 2.3, 7.0, 0.95)
+    + Fn_Print_Block(x, y, -12.8, -3.6, -10.7, -10.7, 0.95)
+    + Fn_Print_Block(x, y, 0.6, 13.4, -11.2, -11.2, 0.7)))
+}
 #declare Label_Print = union {
   box { <-13.6, 8.2, -40>, <13.6, 11.1, -8> }
-  #local Sd = seed(707);
-  #for (I, 0, 9)
-    #local V = 6.7 - I * 0.98;
-    Print_Row(-13.6 + (I = 0 | I = 5 ? 0 : 0.4 * rand(Sd)), 0.6 - 3.5 * rand(Sd) * (I = 4 | I = 9), V,
-              (I = 0 | I = 5 ? 0.5 : 0.3), Sd)
-    #if (I < 7)
-      Print_Row(2.6, 13.6 - 4 * rand(Sd) * (I = 2 | I = 6), V, (I = 0 ? 0.5 : 0.3), Sd)
-    #end
-  #end
-  // bar code, and the row of figures under it
+  #local Sd = seed(708);
+  // bar code
   #local U = -13.4;
   #while (U < -3.2)
     #local W = 0.14 + 0.42 * rand(Sd);
     box { <U, -9.6, -40>, <U + W, -4.3, -8> }
     #local U = U + W + 0.14 + 0.36 * rand(Sd);
   #end
-  Print_Row(-12.6, -3.8, -10.8, 0.5, Sd)
   // double insulation
   difference {
     box { <0.6, -9.7, -40>, <5.0, -5.3, -8> }
@@ -310,8 +304,8 @@ global_settings {
     box { <-2.0, -3.75, -40>, <2.0, -3.2, -8> }
     translate <9.1, -6.0, 0>
   }
-  // a short rule and a last line of small print at the foot
-  box { <0.6, -11.2, -40>, <13.4, -11.0, -8> }
+  // a short rule over the foot line
+  box { <0.6, -10.6, -40>, <13.4, -10.4, -8> }
   transform { Label_At }
 }
 // A rotation arrow moulded into the gear case: the housing's own plastic
@@ -328,19 +322,9 @@ global_settings {
 #declare Arrow_Shape = Flat_Shape(Arrow_Points)
 #declare Arrow_Mould = object { Arrow_Shape translate <42, -3, 0> }
 // The print is a film on the plastic: a little more gloss than the grained
-// housing, and rubbed through in a few places at its edges.
+// housing.
 #declare F_Print = finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02
                             reflection { 0.01, 0.06 falloff 3 } }
-#declare Fn_Rub = function { pattern { granite turbulence 0.4 scale 3.5 translate <7, 3, 0> } }
-// worn most along the panel's lower edge, which meets the bench first
-#declare P_Rub = pigment {
-  function { Fn_Rub(x, y, z) + 0.16 * min(max((-9.5 - y) / 3.5, 0), 1) }
-}
-#declare T_Ink_Black = texture {
-  pigment { color srgb 0.035 }
-  normal  { granite 0.025 scale 0.45 }
-  finish  { F_Print }
-}
 #declare T_Ink_Yellow = texture {
   pigment { color srgb <0.95, 0.72, 0.05> }
   normal  { granite 0.025 scale 0.45 }
@@ -352,10 +336,15 @@ global_settings {
   pigment_pattern { object { Label_Print color rgb 0 color rgb 1 } }
   texture_map {
     [0.5 pigment {
-           function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
-                      + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
-           color_map { [0 color srgb <0.72, 0.73, 0.74>] [0.5 color srgb <0.66, 0.665, 0.67>]
-                       [1 color srgb <0.50, 0.50, 0.49>] }
+           function { Fn_Label_Fine(-((x + 66.5) * Label_C + (y + 0.4) * Label_S),
+                                    (y + 0.4) * Label_C - (x + 66.5) * Label_S, 0) }
+           pigment_map {
+             [0.0 function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
+                             + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
+                  color_map { [0 color srgb <0.72, 0.73, 0.74>] [0.5 color srgb <0.66, 0.665, 0.67>]
+                              [1 color srgb <0.50, 0.50, 0.49>] }]
+             [1.0 color srgb <0.22, 0.22, 0.23>]
+           }
          }
          normal { granite 0.03 scale 0.3 }
          finish { ambient 0 diffuse 0.6 specular 0.55 roughness 0.008 metallic 0.4
@@ -364,7 +353,6 @@ global_settings {
                                              reflection { 0.02, 0.08 } }]
   }
 }
-#declare T_Panel = texture { T_Ink_Black }
 
 // A greasy thumb where the hand takes the drill, over the top of the grip:
 // the grain fills with skin oil and shines.
@@ -378,15 +366,6 @@ global_settings {
           normal  { granite 0.015 scale 0.45 }
           finish  { ambient 0 diffuse 0.66 specular 0.55 roughness 0.012
                     reflection { 0.02, 0.1 falloff 3 } }]
-  }
-}
-// The print, rubbed through to the blue here and there where the drill has
-// been slid over benches.
-#declare T_Body = texture {
-  pigment_pattern { object { Decal_Panel_Laid color rgb 0 color rgb 1 } }
-  texture_map {
-    [0.5 T_Body]
-    [0.5 pigment_pattern { P_Rub } texture_map { [0.80 T_Panel] [0.83 T_Body_Skin] }]
   }
 }
 #declare T_Body = texture {
@@ -431,16 +410,30 @@ global_settings {
   normal  { granite 0.06 scale 0.5 }
   finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
 }
-// The dark of the vents and screw wells, with grey drilling dust caught in
+// The dark inside the vents, with a little grey drilling dust caught in
 // their corners.
 #declare T_Slot = texture {
   pigment {
     bozo
     turbulence 0.5
-    color_map { [0.0 color srgb 0.045] [0.3 color srgb 0.05] [0.45 color srgb 0.42] [1.0 color srgb 0.62] }
+    color_map { [0.0 color srgb 0.03] [0.6 color srgb 0.035] [0.8 color srgb 0.14] [1.0 color srgb 0.3] }
     scale 2.2
   }
   finish  { ambient 0 diffuse 0.5 specular 0 }
+}
+// The chamfer round a vent's mouth: polished in the mould, it catches the
+// light in a thin bright line along the edge that faces the box.
+#declare T_Lip = texture {
+  pigment { color Body_Blue * 1.1 }
+  finish  { ambient 0 diffuse 0.7 specular 0.6 roughness 0.006
+            reflection { 0.03, 0.15 falloff 3 } }
+}
+// The wall of a screw's counterbore: the housing's own plastic, straight
+// from the mould, with a little dust down at its foot.
+#declare T_Bore = texture {
+  pigment { color Body_Blue * 0.8 }
+  normal  { granite 0.05 scale 0.3 }
+  finish  { ambient 0 diffuse 0.7 specular 0.1 roughness 0.04 }
 }
 #declare T_Chrome = texture {
   pigment { color rgb <0.62, 0.63, 0.65> }
@@ -503,34 +496,46 @@ global_settings {
 
 // Motor cooling: rows of long slots at the back of each side and short
 // exhaust slots across the front of the motor, cut only into the skin.
-// Each slot has round ends and a broken edge, as a moulding comes out of
-// the tool: a 45 degree chamfer round its mouth. Built along x, centred on
-// <Cx, Cy>, turned Rot degrees in its plane; Zs is where the skin lies.
+// Each slot has round ends and straight parallel walls, and its mouth is
+// broken as a moulding comes out of the tool: a thin 45 degree chamfer that
+// follows the slot all round, ends included, set where the curved skin
+// really lies over the slot, so that its width stays even. Built along x,
+// centred on <Cx, Cy>, turned Rot degrees in its plane, down to Z0.
 // Only the side that faces up (local -Z) is cut: the other lies on the
 // table, and every cut costs time on every ray that meets the shell.
-#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0, Zs)
-  #local C = Hy + 0.7;
-  #for (S, -1, -1)
+#declare Lip_C = 0.45;
+#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0)
+  #local Zs = trace(Motor_Shell, <Cx, Cy, 80>, -z).z;
+  #local E = 4;
+  #local D = Hy + Lip_C + E;
+  #local Ex = Hx - Hy;
+  union {
     union {
-      box { <-(Hx - Hy), -Hy, Z0>, <Hx - Hy, Hy, Zs + 5> }
-      cylinder { <-(Hx - Hy), 0, Z0>, <-(Hx - Hy), 0, Zs + 5>, Hy }
-      cylinder { < Hx - Hy,  0, Z0>, < Hx - Hy,  0, Zs + 5>, Hy }
-      box { <-(Hx - Hy), -C / sqrt(2), -C / sqrt(2)>, <Hx - Hy, C / sqrt(2), C / sqrt(2)>
-            rotate x * 45 translate z * Zs }
-      rotate z * Rot
-      translate <Cx, Cy, 0>
-      scale <1, 1, S>
+      box { <-Ex, -Hy, Z0>, <Ex, Hy, Zs + 5> }
+      cylinder { <-Ex, 0, Z0>, <-Ex, 0, Zs + 5>, Hy }
+      cylinder { < Ex, 0, Z0>, < Ex, 0, Zs + 5>, Hy }
+      texture { T_Slot }
     }
-  #end
+    union {
+      box { <-Ex, -D / sqrt(2), -D / sqrt(2)>, <Ex, D / sqrt(2), D / sqrt(2)>
+            rotate x * 45 translate z * (Zs + E) }
+      cone { <-Ex, 0, Zs - Hy - Lip_C>, 0, <-Ex, 0, Zs + E>, D }
+      cone { < Ex, 0, Zs - Hy - Lip_C>, 0, < Ex, 0, Zs + E>, D }
+      texture { T_Lip }
+    }
+    rotate z * Rot
+    translate <Cx, Cy, 0>
+    scale <1, 1, -1>
+  }
 #end
 #declare Vents = union {
   #for (I, 0, 5)
     #local Y0 = -15 + I * 6;
-    Vent_Slot(-98, Y0, 14, 1.5, 0, 27, 31.6)
+    Vent_Slot(-98, Y0, 14, 1.5, 0, 27)
   #end
   #for (I, 0, 4)
     #local X0 = 2 + I * 4.2;
-    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5, 30.3)
+    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5)
   #end
 }
 
@@ -653,7 +658,7 @@ global_settings {
   object { Rounded_Disc(4.4, 4, 1.6) rotate x * 90 translate <-77, -62, 16.8> }
 }
 
-// The screws: small dark wells with a screw head at the bottom.
+// The screws: each at the bottom of its counterbore.
 // Each was driven home by hand: the crosses stand at any angle, some sink
 // deeper, one sits a little proud, one has its recess chewed by a slipping
 // bit, and one is dull, with a bright scratch across it.
@@ -661,8 +666,8 @@ global_settings {
 #declare T_Grime = texture {
   pigment {
     bozo
-    color_map { [0 color srgb <0.07, 0.065, 0.06>] [0.5 color srgb <0.16, 0.15, 0.14>]
-                [1 color srgb <0.36, 0.35, 0.33>] }
+    color_map { [0 color srgb <0.025, 0.024, 0.022>] [0.7 color srgb <0.05, 0.048, 0.045>]
+                [1 color srgb <0.16, 0.155, 0.15>] }
     scale 0.5
   }
   finish { ambient 0 diffuse 0.6 specular 0 }
@@ -675,6 +680,41 @@ global_settings {
   normal { granite 0.2 scale 0.4 }
   finish { ambient 0 diffuse 0.55 specular 0.12 roughness 0.08 }
 }
+// The counterbore each screw is driven down: deep enough that its wall
+// shades the head on the side toward the light, and the head, down there,
+// sees little of the room to mirror. (The area light is far too soft, and
+// the radiosity far too coarse, to find a shade that small.) Screw_Lx,
+// Screw_Ly point, in the side plane, toward the key light: the wall's shade
+// is the bore's circle thrown away from the light, whatever of the head
+// lies outside it. Turn undoes the head's own turn, so the shade stays put.
+#declare Bore_Depth = 3.9;
+// how deep the skin lies where each screw goes in, on its own shell
+#declare Screw_Skin = array[6];
+#for (I, 0, 5)
+  #local P = Screw_Spots[I];
+  #if (P.y < -60) #local Shell = Grip_Shell;
+  #elseif (P.x > 16) #local Shell = Gear_Shell;
+  #else #local Shell = Motor_Shell;
+  #end
+  #declare Screw_Skin[I] = -trace(Shell, <P.x, P.y, -80>, z).z;
+#end
+#macro Screw_Depth(I) Screw_Skin[I] #end
+#declare Screw_Lx = 0.6;
+#declare Screw_Ly = 0.8;
+#macro Screw_In_Bore(T_Lit, Turn)
+  texture {
+    function {
+      min(0.99, 0.9 * min(max((sqrt(pow(x + 2.9 * Screw_Lx, 2) + pow(y + 2.9 * Screw_Ly, 2)) - 2.5) / 1.1, 0), 1)
+                + 0.35 * max(0, (sqrt(x * x + y * y) - 1.7) / 0.8))
+    }
+    texture_map {
+      [0.0 T_Lit]
+      [0.2 T_Lit]
+      [1.0 pigment { color rgb 0.035 } finish { ambient 0 diffuse 0.5 specular 0.05 roughness 0.05 }]
+    }
+    rotate z * -Turn
+  }
+#end
 #declare Screw_Heads = union {
   #local Sd = seed(717);
   #for (I, 0, 5)
@@ -683,20 +723,20 @@ global_settings {
     #local Proud = -Screw_Sink[I] + 0.1 * rand(Sd);
     #local Tint = 0.21 + 0.08 * rand(Sd);
     // one recess cut deeper than the rest
-    #local Floor = (I = 3 ? -1.85 : -1.5 + 0.2 * rand(Sd));
+    #local Floor = (I = 3 ? -2.3 : -2.0 + 0.2 * rand(Sd));
     #for (S, -1, -1)
       difference {
         // a pan head: low dome toward the outside (+z here)
         union {
-          cylinder { <0, 0, -2.0>, <0, 0, -1.2>, 2.6 }
+          cylinder { <0, 0, -2.0>, <0, 0, -1.2>, 2.5 }
           intersection {
-            sphere { 0, 1 scale <2.6, 2.6, 0.45> }
+            sphere { 0, 1 scale <2.5, 2.5, 0.45> }
             plane { -z, 0 }
             translate z * -1.2
           }
           #if (I = 4)
             // a burr thrown up at the end of one arm where the bit slipped
-            sphere { 0, 1 scale <0.5, 0.4, 0.22> translate <1.95, 0.15, -0.88>
+            sphere { 0, 1 scale <0.5, 0.4, 0.22> translate <1.85, 0.15, -0.88>
                      texture { pigment { color rgb 0.6 } finish { F_Dark_Steel } } }
           #end
         }
@@ -710,14 +750,14 @@ global_settings {
           texture { T_Grime }
         }
         #if (I = 2)
-          texture { T_Screw_Dull }
+          Screw_In_Bore(T_Screw_Dull, Turn)
         #else
-          texture { pigment { color rgb Tint } finish { F_Dark_Steel } }
+          Screw_In_Bore(texture { pigment { color rgb Tint } finish { F_Dark_Steel } }, Turn)
         #end
         rotate z * Turn
         translate z * Proud
         scale <1, 1, S>
-        translate <P.x, P.y, S * (Screw_Depth(P) - 0.2)>
+        translate <P.x, P.y, S * (Screw_Depth(I) - Bore_Depth + 1.75)>
       }
     #end
   #end
@@ -856,16 +896,16 @@ global_settings {
     #for (I, 0, 5)
       #local P = Screw_Spots[I];
       #if (P.x > X0 & P.x < X1 & P.y > Y0 & P.y < Y1)
-        cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(P) + 1.2 + max(Screw_Sink[I], 0)>, 3.4 }
+        cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(I) + Bore_Depth + max(Screw_Sink[I], 0)>, 3.4 }
       #end
     #end
-    texture { T_Slot }
+    texture { T_Bore }
   }
 #end
 #declare Drill = union {
   difference {
     object { Motor_Shell }
-    object { Vents texture { T_Slot } }
+    object { Vents }
     Wells(-122, 14, -40, 40)
   }
   difference {
@@ -888,40 +928,11 @@ global_settings {
   }
 #end
 #declare Film_Lift = 0.3;
-// the curled corner: a thin peel of the film turned up about its torn edge,
-// pale grey adhesive under it
-#declare Corner_A = trace(Motor_Shell, <-40.5, -13.2, -60>, z);
-#declare Corner_B = trace(Motor_Shell, <-47.2, -8.8, -60>, z);
-#declare Corner_Tip = trace(Motor_Shell, <-47.2, -13.2, -60>, z);
-#macro Corner_Turn(Angle)
-  transform {
-    translate -Corner_A
-    Axis_Rotate_Trans(Corner_B - Corner_A, Angle)
-    translate Corner_A
-  }
-#end
-// turn whichever way takes the tip off the plastic (toward -z)
-#declare Corner_Sign = (vtransform(Corner_Tip, Corner_Turn(10)).z < Corner_Tip.z ? 1 : -1);
-#declare Decal_Peel = intersection {
-  object { Motor_Shell scale <1, 1, 1 + Film_Lift / 31.5> }
-  object { Motor_Shell scale <1, 1, 1 - 0.05 / 31.5> inverse }
-  object { Decal_Corner }
-  texture {
-    pigment_pattern { object { Motor_Shell scale <1, 1, 1 + 0.5 * Film_Lift / 31.5> color rgb 0 color rgb 1 } }
-    texture_map {
-      [0.5 T_Ink_Black]
-      [0.5 pigment { color srgb 0.62 } finish { ambient 0 diffuse 0.7 specular 0.3 roughness 0.02 }]
-    }
-  }
-  transform { Corner_Turn(Corner_Sign * 13) }
-}
 #declare Drill = union {
   object { Drill }
-  Film(Motor_Shell, 31.5, Film_Lift, Decal_Panel_Laid)
   Film(Motor_Shell, 31.5, Film_Lift, Decal_Stripe)
   Film(Motor_Shell, 31.5, Film_Lift, Label_Shape)
   Film(Gear_Shell, 25.5, 0.5, Arrow_Mould)
-  object { Decal_Peel }
   texture { T_Body }
 }
 #declare Drill = union {

@@ -219,93 +219,42 @@ plane {
   rotate y * -9                   // the plank lies a little askew
 }
 
-// a little sawdust where the bit was last used, and a stray crumb or two
-PB_Dust(43, 6, <4.5, -4.6>, <6.0, -3.8>, 0.005, 0.03, rgb <0.66, 0.52, 0.37>)
-PB_Dust(41, 3, <-9, -6>, <9, 7>, 0.005, 0.035, rgb <0.62, 0.48, 0.34>)
-// Chips from the last hole, swept off the point onto the board in front of
-// it. A twist drill in wood throws out a mess: a few long curls that came up
-// the flutes whole, broken bits of curl, splinters torn from the rim of the
-// hole, thin flakes of every size, and dust; most within a few centimetres
-// of the point, a few strays further off.
-#declare Chip_R = seed(2291);
-#ifndef (Curl_Share) #declare Curl_Share = 0.4; #end
-#declare Chip_Wood = <0.80, 0.49, 0.21>;
-union {
-  #for (I, 0, 21)
-    #local D = (I < 18 ? 0.4 + 2.4 * pow(rand(Chip_R), 1.5) : 2.5 + 3 * rand(Chip_R));
-    #local A = radians(-185 + 140 * rand(Chip_R));
-    #local P = <9.3 + D * cos(A), 0, 0.6 + D * 0.7 * sin(A)>;
-    // The bar lies along z = 0.2 + 0.105 x. The first three chips fell
-    // along it, back from the point. Of all that fell where the bar now
-    // lies, every third stayed half under it, where the near side of the
-    // round bar stands clear of the board; the others were pushed out in
-    // front as it was put down.
-    #if (I < 3)
-      #local P = <6.9 + 0.8 * I + 0.3 * rand(Chip_R), 0, 0.2 + 0.105 * (6.9 + 0.8 * I) - 0.3 - 0.12 * rand(Chip_R)>;
+// The board was brushed off before the shot; two curls from the last hole
+// were missed, one in front of the point and a smaller one, half unwound,
+// further back by the bar.
+// a curl: a thin ribbon of shaving, as wide as the lip cut it, wound up
+// tighter toward its inner end and lying on its side; Rc its radius, Tt its
+// turns, each turn Pitch_K * Rc further along than the last
+#macro Chip_Curl(P, Rc, Tt, Pitch_K, Wd, Squash, Tilt, Turn, Col)
+  #local Np = 10 + floor(24 * Tt);
+  mesh {
+    #for (Q, 0, Np - 1)
+      #local Ta = 2 * pi * Tt * Q / Np;
+      #local Tb = 2 * pi * Tt * (Q + 1) / Np;
+      // not a true helix: the shaving sprang open unevenly as it came off,
+      // and its edges are torn a little
+      #local Ra = Rc * (1 - 0.4 * Q / Np) * (1 + 0.1 * sin(Ta * 1.7 + Tilt));
+      #local Rb = Rc * (1 - 0.4 * (Q + 1) / Np) * (1 + 0.1 * sin(Tb * 1.7 + Tilt));
+      #local Wa = Wd * (0.85 + 0.15 * sin(Ta * 5.3 + Turn)) / 2;
+      #local Wb = Wd * (0.85 + 0.15 * sin(Tb * 5.3 + Turn)) / 2;
+      #local A1 = <Ra * cos(Ta), Rc * Pitch_K * Ta / (2 * pi) - Wa, Ra * sin(Ta)>;
+      #local A2 = <Ra * cos(Ta), Rc * Pitch_K * Ta / (2 * pi) + Wa, Ra * sin(Ta)>;
+      #local B1 = <Rb * cos(Tb), Rc * Pitch_K * Tb / (2 * pi) - Wb, Rb * sin(Tb)>;
+      #local B2 = <Rb * cos(Tb), Rc * Pitch_K * Tb / (2 * pi) + Wb, Rb * sin(Tb)>;
+      triangle { A1, A2, B2 }
+      triangle { A1, B2, B1 }
     #end
-    #if (P.z > 0.2 + 0.105 * P.x - 0.85 & P.x < 9.4)
-      #if (mod(I, 3) = 0)
-        #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.35 - 0.2 * rand(Chip_R)>;
-      #else
-        #local P = <P.x, 0, 0.2 + 0.105 * P.x - 0.9 - 0.6 * rand(Chip_R)>;
-      #end
-    #end
-    // most are small, a few large: the size spread is wide
-    #local Sz = 0.03 + 0.19 * pow(rand(Chip_R), 1.8);
-    #local Tone = 0.8 + 0.35 * rand(Chip_R);
-    // some came off hot and are a shade browner
-    #local Ch_Col = Chip_Wood * Tone * (rand(Chip_R) < 0.25 ? <0.85, 0.78, 0.7> : <1, 1, 1>);
-    #local Ch_K = rand(Chip_R);
-    #local Ch_Turn = 360 * rand(Chip_R);
-    #if (Ch_K < Curl_Share & D < 3)
-      // a curl: a narrow shaving wound up like a spring, tightening toward
-      // its inner end, lying on its side
-      #local Ch_Rc = 0.035 + 0.3 * Sz + 0.04 * rand(Chip_R);
-      #local Ch_Tt = 0.6 + 1.4 * rand(Chip_R);
-      #local Ch_Pitch = Ch_Rc * (0.35 + 0.4 * rand(Chip_R));
-      #local Ch_Np = 6 + floor(10 * Ch_Tt);
-      #local Ch_Tw = 0.018 + 0.014 * rand(Chip_R);
-      sphere_sweep {
-        b_spline Ch_Np + 2,
-        #for (Ch_Q, -1, Ch_Np)
-          #local Ch_T = 2 * pi * Ch_Tt * Ch_Q / (Ch_Np - 1);
-          #local Ch_Rq = Ch_Rc * (1 - 0.35 * Ch_Q / Ch_Np);
-          <Ch_Rq * cos(Ch_T), Ch_Pitch * Ch_T / (2 * pi), Ch_Rq * sin(Ch_T)>, Ch_Tw
-        #end
-        scale <1, 1, 0.6 + 0.4 * rand(Chip_R)>
-        rotate <90, 0, 20 * (rand(Chip_R) - 0.5)>
-        rotate y * Ch_Turn
-        translate P + y * Ch_Rc * 0.9
-        pigment { rgb Ch_Col * 1.05 }
-      }
-    #elseif (Ch_K < 0.55)
-      // a splinter: long, narrow, pointed at one end, lying flat
-      #local Ch_L = 0.12 + 2.2 * Sz * (0.5 + rand(Chip_R));
-      #local Ch_W = 0.012 + 0.03 * rand(Chip_R);
-      cone { <-Ch_L / 2, 0, 0>, Ch_W, <Ch_L / 2, 0, 0>, Ch_W * 0.15 * rand(Chip_R)
-             scale <1, 0.45, 1>
-             rotate <0, Ch_Turn, 6 * (rand(Chip_R) - 0.5)>
-             translate P + y * Ch_W * 0.4
-             pigment { rgb Ch_Col * 0.95 } }
-    #else
-      // a flake: thin, its edge broken off on one side, lying a little
-      // tilted on whatever is under it
-      intersection {
-        sphere { 0, 1 scale <Sz, Sz * (0.12 + 0.15 * rand(Chip_R)), Sz * (0.35 + 0.6 * rand(Chip_R))> }
-        plane { x, Sz * (0.2 + 0.6 * rand(Chip_R)) rotate y * 360 * rand(Chip_R) }
-        rotate <14 * (rand(Chip_R) - 0.5), Ch_Turn, 14 * (rand(Chip_R) - 0.5)>
-        translate P + y * Sz * 0.1
-        pigment { rgb Ch_Col }
-      }
-    #end
-  #end
-  // torn fibres, not smooth pebbles
-  normal { bumps 0.5 scale <0.05, 0.012, 0.012> rotate y * 30 }
-  finish { ambient 0 diffuse 0.85 specular 0.05 roughness 0.05 }
-}
-// crumbs of the fibre among them, and the finest dust
-PB_Dust(61, 45, <7.6, -2.6>, <11.2, -0.2>, 0.006, 0.022, rgb <0.72, 0.50, 0.28>)
-PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
+    scale <1, 1, Squash>
+    rotate <90, 0, Tilt>
+    rotate y * Turn
+    translate P + y * Rc * 0.95
+    pigment { rgb Col }
+    normal { bumps 0.4 scale <0.04, 0.01, 0.01> }
+    finish { ambient 0 diffuse 0.85 specular 0.08 roughness 0.04 }
+  }
+#end
+Chip_Curl(<8.5, 0, -0.9>, 0.2, 2.2, 0.75, 0.13, 0.8, 7, 62, <0.82, 0.50, 0.22>)
+Chip_Curl(<4.4, 0, -1.3>, 0.13, 1.2, 1.1, 0.1, 0.65, -10, 205, <0.70, 0.42, 0.19>)
 
 // ---------------------------------------------------------------- the drill
 // Local frame: axis along x, the flutes begin at x = 0, the shank reaches
@@ -336,6 +285,9 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 // other lip's flank along its upper one, instead of an oval end face; a
 // little further over, the chisel edge shows as a short crease at the apex
 #ifndef (Roll) #declare Roll = 15; #end
+// the camera looks down on the bar from about 30 degrees above the board, so
+// the face it sees lies some 60 degrees round from the top, less the roll
+#declare Shank_Face = radians(-60.6 - Roll);
 
 // where round its half a point lies, 0 .. 1, starting at a flute's
 // leading wall: the section turns right-handed along the axis
@@ -523,6 +475,47 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   normal { Ground_Lines }
   finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
 }
+// A greasy fingertip pressed on the steel: an oval of oily film that takes
+// the mirror's edge off, lighter over the dark reflections and duller over
+// the bright ones, with the ridges showing in it where the film is thick.
+// Centred on the origin in its x-z plane, Size long; placed like the
+// fingerprint layer.
+#macro Oil_Print(Size, Ridge, Strength, Seed)
+texture {
+  pigment {
+    function {
+      max(0, min(1, (1 - pow(pow(x / (0.5 * Size), 2) + pow(z / (0.36 * Size), 2), 0.5)
+                       * (0.8 + 0.4 * f_noise3d(x / Size * 5 + Seed, 2, z / Size * 5))) / 0.25))
+      * (0.6 + 0.4 * (0.5 + 0.5 * sin(2 * pi / Ridge
+          * (sqrt(pow(x * 1.2, 2) + pow(z, 2)) + 0.5 * Size * (f_noise3d(x / Size * 3 + Seed, 0, z / Size * 3) - 0.5)
+             + 0.12 * Size * (f_noise3d(x / Size * 9, 1, z / Size * 9 + Seed) - 0.5))))
+         // thicker on one side, where the finger pressed harder
+         * (0.75 + 0.5 * f_noise3d(x / Size * 1.5, 4 + Seed, z / Size * 1.5)))
+    }
+    color_map {
+      [0.0 rgbt <0.80, 0.79, 0.77, 1>]
+      [1.0 rgbt <0.80, 0.79, 0.77, 1 - Strength>]
+    }
+  }
+  finish { ambient 0 diffuse 0.75 specular 0.1 roughness 0.08 }
+}
+#end
+// Steel left in a damp drawer: faint patches of bronze and brown tarnish
+// along the shank, and here and there a darker spot.
+#declare Tarnish = texture {
+  pigment {
+    function { f_noise3d(x * 0.7 + 4, y * 2.5, z * 2.5) + 0.35 * f_noise3d(x * 4, y * 9, z * 9) }
+    color_map {
+      [0.00 rgbt <0.62, 0.48, 0.32, 1>]
+      [0.74 rgbt <0.62, 0.48, 0.32, 1>]
+      [0.86 rgbt <0.60, 0.45, 0.29, 0.6>]
+      [1.05 rgbt <0.44, 0.33, 0.23, 0.42>]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 specular 0.1 roughness 0.06 }
+}
+// a print on the lands near the point, where the bit was picked up
+#declare Land_Print = Oil_Print(1.3, 0.06, 0.8, 3.7)
 // the lands' polish uneven: a thin film of grease in patches along them
 #declare Land_Smudge = texture {
   pigment {
@@ -536,6 +529,7 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   finish { ambient 0 diffuse 0.45 specular 0.05 roughness 0.1 }
 }
 #declare Land_Cut_Used = texture { Land_Cut } texture { Land_Smudge }
+  texture { Land_Print rotate y * -25 rotate x * degrees(Shank_Face) translate x * 7.4 }
 // where the flutes run out the land is still the shank's round, ground as
 // bright as the shank; it darkens as the clearance grows
 #declare Land_Steel = texture {
@@ -550,15 +544,34 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
     [1 Land_Cut_Used]
   }
 }
-// the margins are ground brightest and rubbed brighter still in patches
-#declare Margin_Steel = texture {
+// the margins are ground brightest and rubbed brighter still in patches,
+// duller in others where the hole's walls did not reach
+#declare Margin_Body = texture {
   pigment {
-    function { f_noise3d(x * 3, y * 9, z * 9) }
-    color_map { [0.3 rgb <0.84, 0.845, 0.85>] [0.7 rgb <0.95, 0.95, 0.955>] }
+    function { 0.6 * f_noise3d(x * 1.3, y * 4, z * 4) + 0.4 * f_noise3d(x * 6, y * 12, z * 12) }
+    color_map { [0.25 rgb <0.66, 0.665, 0.67>] [0.5 rgb <0.86, 0.865, 0.87>] [0.75 rgb <0.96, 0.96, 0.965>] }
   }
   normal { Ground_Lines }
   finish { Drill_Steel_Finish diffuse 0.42 specular 0.7 reflection { 0.55, 0.8 metallic 0.85 } }
 }
+// Along the margin's leading edge, where it meets the next flute, the
+// grinding left a hair of a chamfer and in places a burr: it glints where
+// it happens to face a light and goes dull or breaks off in between.
+#declare F_Burr = function(x) {
+  0.65 * f_noise3d(x * 1.7, 0.7, 1.3) + 0.35 * f_noise3d(x * 7, 2.1, 0.4)
+}
+#declare Margin_Chamfer = texture {
+  function { F_Burr(x) }
+  texture_map {
+    [0.34 pigment { rgb <0.30, 0.30, 0.31> }
+          finish { ambient 0 diffuse 0.5 specular 0.1 roughness 0.05 reflection { 0.1 metallic 0.8 } }]
+    [0.48 pigment { rgb <0.80, 0.80, 0.81> }
+          finish { Drill_Steel_Finish diffuse 0.45 specular 0.6 reflection { 0.5, 0.7 metallic 0.85 } }]
+    [0.62 pigment { rgb <0.97, 0.97, 0.98> }
+          finish { ambient 0 diffuse 0.8 emission 0.45 specular 0.9 roughness 0.008 reflection { 0.35 metallic 0.8 } }]
+  }
+}
+
 // the flutes are milled and left rough: a dull, darker grey, mottled
 // where the tempering scale was not quite ground off, that takes the light
 // as a groove and mirrors little. Deeper in, less light reaches: the floor
@@ -681,7 +694,15 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 #declare Flank_Steel_1 = Flank_Steel_Of(F_Cone_1)
 #declare Flank_Steel_2 = Flank_Steel_Of(F_Cone_2)
 
-#declare Margin_Used = texture { Margin_Steel } texture { Land_Smudge }
+#declare Margin_Body_Used = texture { Margin_Body } texture { Land_Smudge }
+  texture { Land_Print rotate y * -25 rotate x * degrees(Shank_Face) translate x * 7.4 }
+#declare Margin_Used = texture {
+  function { max(0, min(1, (F_U(x, y, z) - (1 - 0.032)) / 0.006)) }
+  texture_map {
+    [0 Margin_Body_Used]
+    [1 Margin_Chamfer]
+  }
+}
 
 #declare Body = mesh2 {
   vertex_vectors {
@@ -717,20 +738,33 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
 }
 
 // The shank: ground round like the margins. The chuck's jaws have rubbed
-// its end in three places, someone has held it between finger and thumb,
-// and the size that was etched on it is worn down to a dull band with a
-// few blotted marks left, none of them readable.
-// the camera looks down on the bar from about 30 degrees above the board, so
-// the face it sees lies some 60 degrees round from the top, less the roll
-#declare Shank_Face = radians(-60.6 - Roll);
-// what is left of the marks lies in two groups of character cells: blotted
-// and worn, so only the rhythm of print survives, never the shape of one
-#declare F_Etch_Run = function(x, Run_A, Run_B) { max(0, min(1, min((x - Run_A) / 0.03, (Run_B - x) / 0.03))) }
-#declare F_Etch = function(x, y, z) {
-  max(0, 1 - pow(abs(atan2(z, y) - Shank_Face) / 0.15, 4))
-  * (F_Etch_Run(x, -3.87, -3.12) + F_Etch_Run(x, -2.97, -2.41))
-  * (0.45 + 0.55 * pow(0.5 + 0.5 * cos((x + 3.78) * 2 * pi / 0.19), 0.6))
-  * max(0, min(1, (f_noise3d(x * 16, y * 16, z * 16) + 0.25 * f_noise3d(x * 45, y * 45, z * 45) - 0.42) / 0.22))
+// its end in three places and someone has held it between finger and thumb.
+// The maker etched his mark on it: a ring round a tall diamond and a
+// small lozenge after it, sharp-edged, dark and matt, worn through here and
+// there where the chuck and the fingers rub.
+// where on the face the camera sees: along the bar from the mark's centre,
+// and round it, in centimetres of surface
+#declare Mark_X = -3.25;
+#declare F_Mark_V = function(y, z) { R * (atan2(z, y) - Shank_Face) }
+// 1 inside a shape whose edge lies where D crosses 0 (inside positive); the
+// edge a small fraction of a pixel wide, as an etching's is
+#declare F_Sharp = function(D) { max(0, min(1, D / 0.004 + 0.5)) }
+#declare F_Mark_Shape = function(Xm, Vm) {
+  max(
+    // the ring
+    F_Sharp(0.026 - abs(sqrt(Xm * Xm + Vm * Vm) - 0.23)),
+    max(
+      // a tall diamond inside it
+      F_Sharp(0.14 - abs(Vm) - 1.75 * abs(Xm)),
+      // the lozenge after the ring
+      F_Sharp(0.085 - abs(Xm - 0.42) - 1.6 * abs(Vm))))
+}
+#declare F_Mark = function(x, y, z) {
+  F_Mark_Shape(x - Mark_X, F_Mark_V(y, z))
+  // worn through in patches with ragged but sharp edges, mostly on the
+  // side the fingers rub
+  * max(0, min(1, (0.9 - f_noise3d(x * 11, y * 11, z * 11) - 0.3 * f_noise3d(x * 40, y * 40, z * 40)
+                  - 0.12 * max(0, (x - Mark_X) / 0.4)) / 0.03))
 }
 // how hot the bar got where the fluting wheel ran out, 0 .. 1
 #declare F_Shank_Heat = function(x, y, z) {
@@ -766,22 +800,16 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   }
   finish { ambient 0 diffuse 0.45 specular 0.2 roughness 0.05 }
 }
-// the etching: a dull, faintly darker band, and in it what is left of the
-// marks, dark grey and broken where they have worn through
+// the etching: dark grey and matt, so it neither mirrors nor shines
 #declare Shank_Etch = texture {
   pigment {
-    function {
-      0.18 * max(0, 1 - pow(abs(x + 3.14) / 0.95, 6)) * max(0, 1 - pow(abs(atan2(z, y) - Shank_Face) / 0.5, 4))
-      + 0.82 * F_Etch(x, y, z)
-    }
+    function { F_Mark(x, y, z) }
     color_map {
-      [0.00 rgbt <0.40, 0.40, 0.41, 1>]
-      [0.18 rgbt <0.36, 0.36, 0.37, 0.65>]
-      [0.60 rgbt <0.13, 0.13, 0.135, 0.25>]
-      [1.00 rgbt <0.07, 0.07, 0.075, 0.1>]
+      [0.00 rgbt <0.10, 0.10, 0.105, 1>]
+      [1.00 rgbt <0.075, 0.075, 0.08, 0.04>]
     }
   }
-  finish { ambient 0 diffuse 0.5 specular 0.08 roughness 0.1 }
+  finish { ambient 0 diffuse 0.6 specular 0.05 roughness 0.12 }
 }
 // Finished between centres and then rubbed in and out of a collet: faint,
 // uneven streaks run along the bar, some lighter, some darker.
@@ -814,8 +842,8 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   }
   finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
 }
-#declare Shank_Print = PB_Fingerprint_Layer(1.1, 0.05, 0.55)
-#declare Shank_Print_2 = PB_Fingerprint_Layer(0.9, 0.045, 0.4)
+#declare Shank_Print = Oil_Print(1.2, 0.055, 0.65, 0)
+#declare Shank_Print_2 = Oil_Print(1.0, 0.05, 0.5, 1.9)
 // Handled and put away unwiped: dull, greasy smudges where fingers held it,
 // which take the shine off the steel in blotches.
 #declare Smudge = texture {
@@ -839,10 +867,12 @@ PB_Dust(57, 60, <7.2, -2.4>, <12.2, 0.0>, 0.003, 0.012, rgb <0.74, 0.54, 0.34>)
   texture { Shank_Lines }
   texture { Shank_Heat }
   texture { Shank_Scuff }
-  texture { Shank_Etch }
   texture { Smudge }
-  texture { Shank_Print rotate y * 20 rotate x * degrees(Shank_Face) translate x * -1.5 }
-  texture { Shank_Print_2 rotate y * -35 rotate x * (degrees(Shank_Face) + 25) translate x * -4.6 }
+  texture { Tarnish }
+  texture { Shank_Print rotate y * 20 rotate x * (degrees(Shank_Face) + 35) translate x * -1.5 }
+  texture { Shank_Print_2 rotate y * -35 rotate x * (degrees(Shank_Face) + 10) translate x * -4.5 }
+  // the film is thin: the mark shows through it
+  texture { Shank_Etch }
 }
 
 #declare Drill = union {
@@ -907,6 +937,15 @@ object {
 // brightening the board.
 light_group {
   light_source { <70, 35, -25> color rgb 0.45 }
+  // and a small spot high on the right, aimed at the point alone: it lights
+  // the flank turned up toward the camera and runs a bright line along its
+  // edge to the apex, so the end reads as a ground point
+  #ifndef (Tip_Lamp) #declare Tip_Lamp = 1.1; #end
+  #ifndef (Tip_Lamp_At) #declare Tip_Lamp_At = <60, 34, -4>; #end
+  light_source {
+    Tip_Lamp_At color rgb Tip_Lamp
+    spotlight point_at <8.8, 0.6, 1.1> radius 3 falloff 6
+  }
   object {
     Drill
     rotate x * Roll

@@ -450,37 +450,85 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 // One wing, stamped from sheet steel: a thin flat plate rising from the
 // boss into a round lobe, drawn in the plane of x (out from the stud) and
 // z (up), then stood upright.
-#declare Wing_T = 0.085;
+#declare Wing_T = 0.11;
 #macro Wing(Lean)
-prism {
-  linear_spline
-  -Wing_T / 2, Wing_T / 2,
-  17,
-  <0.15, 0.04>,
-  <0.32, 0.10>,
-  <0.46, 0.18>,
-  #for (K, 0, 9)
-    #local A = radians(-70 + 220 * K / 9);
-    <0.55 + 0.27 * cos(A), 0.46 + 0.27 * sin(A)>,
-  #end
-  <0.28, 0.52>,
-  <0.20, 0.44>,
-  <0.15, 0.36>,
-  <0.15, 0.04>
-  rotate x * -90
+difference {
+  prism {
+    linear_spline
+    -Wing_T / 2, Wing_T / 2,
+    17,
+    <0.15, 0.04>,
+    <0.34, 0.10>,
+    <0.50, 0.18>,
+    #for (K, 0, 9)
+      #local A = radians(-70 + 220 * K / 9);
+      <0.60 + 0.31 * cos(A), 0.50 + 0.31 * sin(A)>,
+    #end
+    <0.30, 0.58>,
+    <0.21, 0.48>,
+    <0.15, 0.38>,
+    <0.15, 0.04>
+    rotate x * -90
+  }
+  // pressed in by the thumb's press tool: each lobe is dished a little on
+  // both faces, so one side of the hollow takes the light and the other
+  // falls into shade
+  sphere { <0.60, 0.50, -(0.62 + Wing_T / 2 - 0.028)>, 0.62 }
+  sphere { <0.60, 0.50, 0.62 + Wing_T / 2 - 0.028>, 0.62 }
   // the wings flare outward in a shallow V, as cast, and the mould
   // never leaves both at quite the same angle
   rotate z * -Lean
 }
 #end
+// Zinc plating worn through by fingers on the wings' rims and the boss:
+// the steel beneath shows darker and warmer, and a little white bloom has
+// gathered where it was never rubbed.
+#declare Zinc_Worn = texture {
+  pigment {
+    bozo
+    turbulence 0.9
+    octaves 3
+    scale 0.09
+    color_map {
+      [0.00 rgbt <0.23, 0.21, 0.18, 0.0>]
+      [0.16 rgbt <0.27, 0.25, 0.22, 0.15>]
+      [0.24 rgbt 1]
+      [0.82 rgbt 1]
+      [0.88 rgbt <0.66, 0.66, 0.63, 0.5>]
+      [1.00 rgbt <0.70, 0.70, 0.67, 0.25>]
+    }
+  }
+  finish { ambient 0 diffuse 0.6 specular 0.12 roughness 0.06 }
+}
 // The block is plain steel gone dull and dark with oil and handling,
 // rubbed back to bright at its edges and corners, with the faint lines
 // of the cutter across its faces.
+#declare Block_W = 0.60;                // half its length along the blade
+#declare Block_D = 0.56;                // half its depth across
+#declare Block_Lo = -0.36;              // its bottom and top, from C
+#declare Block_Hi = 0.26;
+#declare Block_Ch = 0.07;               // the chamfer on its edges
+#declare Block_Dull = pigment {
+  granite
+  scale 0.3
+  color_map { [0 rgb <0.17, 0.165, 0.16>] [1 rgb <0.10, 0.097, 0.093>] }
+}
 #declare Block_Steel = texture {
+  // where two faces meet, hands have rubbed the edge back to bright
+  // steel, more in some places than in others
   pigment {
-    granite
-    scale 0.3
-    color_map { [0 rgb <0.17, 0.165, 0.16>] [1 rgb <0.10, 0.097, 0.093>] }
+    function {
+      min(1, max(0,
+        (abs(x) > Block_W - 0.085) + (abs(z) > Block_D - 0.085)
+        + (y > Block_Hi - 0.075) + (y < Block_Lo + 0.06) - 1))
+      * (0.45 + 0.55 * f_noise3d(x * 9, y * 9, z * 9))
+    }
+    pigment_map {
+      [0.00 Block_Dull]
+      [0.30 Block_Dull]
+      [0.55 rgb <0.44, 0.43, 0.41>]
+      [1.00 rgb <0.72, 0.71, 0.68>]
+    }
   }
   normal {
     average
@@ -514,11 +562,6 @@ prism {
   }
   finish { ambient 0 diffuse 0.45 specular 0.1 roughness 0.05 }
 }
-#declare Block_W = 0.60;                // half its length along the blade
-#declare Block_D = 0.56;                // half its depth across
-#declare Block_Lo = -0.36;              // its bottom and top, from C
-#declare Block_Hi = 0.26;
-#declare Block_Ch = 0.045;              // the chamfer on its edges
 #macro Clamp(C, Side, Turn, Lean1, Lean2)
 #local Mid_Y = (Block_Lo + Block_Hi) / 2;
 #local Half_H = (Block_Hi - Block_Lo) / 2;
@@ -558,24 +601,36 @@ union {
   }
   union {
     // a plain washer under the nut, its edge rounded
-    cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.035, 0>, 0.27 }
-    torus { 0.27, 0.0175 translate y * (Block_Hi + 0.0175) }
+    cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.03, 0>, 0.25 }
+    torus { 0.25, 0.015 translate y * (Block_Hi + 0.015) }
     texture { Zinc }
+    texture { Zinc_Worn translate C * 3 }
   }
+  // the nut is run up short of the washer, so a sliver of bare thread and
+  // a dark shadow show between them
+  #local Nut_Y = Block_Hi + 0.10;
   union {
     // the stud: a cut thread standing above the nut, its end chamfered
-    cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.66, 0>, 0.115 }
+    cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.72, 0>, 0.11 }
     #for (K, 0, 4)
-      torus { 0.118, 0.03 rotate x * 5 translate y * (Block_Hi + 0.37 + K * 0.06) }
+      torus { 0.112, 0.03 rotate x * 5 translate y * (Nut_Y + 0.34 + K * 0.06) }
     #end
-    cone { <0, Block_Hi + 0.66, 0>, 0.115, <0, Block_Hi + 0.70, 0>, 0.08 }
-    // the nut's round boss, its top edge eased
-    cylinder { <0, Block_Hi + 0.035, 0>, <0, Block_Hi + 0.31, 0>, 0.22 }
-    torus { 0.19, 0.03 translate y * (Block_Hi + 0.31) }
-    cylinder { <0, Block_Hi + 0.31, 0>, <0, Block_Hi + 0.34, 0>, 0.19 }
-    object { Wing(Lean1) translate y * (Block_Hi + 0.035) }
-    object { Wing(Lean2) rotate y * 180 translate y * (Block_Hi + 0.035) }
+    torus { 0.112, 0.03 rotate x * 5 translate y * (Block_Hi + 0.055) }
+    cone { <0, Block_Hi + 0.72, 0>, 0.11, <0, Block_Hi + 0.76, 0>, 0.075 }
     texture { Zinc }
+    texture { Zinc_Worn translate C * 5 }
+    rotate y * Turn
+  }
+  union {
+    // the nut's round boss, its top edge eased, its bottom edge too
+    cylinder { <0, Nut_Y + 0.03, 0>, <0, Nut_Y + 0.30, 0>, 0.24 }
+    torus { 0.21, 0.03 translate y * (Nut_Y + 0.03) }
+    torus { 0.21, 0.03 translate y * (Nut_Y + 0.30) }
+    cylinder { <0, Nut_Y + 0.30, 0>, <0, Nut_Y + 0.33, 0>, 0.21 }
+    object { Wing(Lean1) translate y * Nut_Y }
+    object { Wing(Lean2) rotate y * 180 translate y * Nut_Y }
+    texture { Zinc }
+    texture { Zinc_Worn translate C * 7 + <Lean1, 0, Lean2> * 0.1 }
     rotate y * Turn
   }
   translate C
@@ -655,7 +710,7 @@ union {
 // tips flash in a broken alternate row, some of that row missing where a
 // tooth is blunted or set less; elsewhere one flashes now and then.
 #declare Tooth_Up = function(x) { mod(floor((Tooth_X0 + 20 * Tooth_P - x) / Tooth_P), 2) }
-#declare Tooth_Run = function(x) { min(1, max(0, (f_noise3d(x * 1.1 + 2.2, 0.4, 0.7) - 0.42) * 4)) }
+#declare Tooth_Run = function(x) { min(1, max(0, (f_noise3d(x * 1.1 + 2.2, 0.4, 0.7) - 0.5) * 5)) }
 // Most teeth stay dark against the board, so the edge reads as a fine
 // saw-tooth line and not as a grey rule.
 #declare Blade_Tooth_Body = texture {
@@ -684,7 +739,7 @@ union {
 #declare Blade_Tooth_Tip = texture {
   pigment {
     function {
-      min(1, 0.42 * Tooth_Cell(x, y, z)
+      min(1, 0.34 * Tooth_Cell(x, y, z)
              + 0.58 * Tooth_Up(x) * Tooth_Run(x)
              + 0.30 * (1 - Tooth_Up(x)) * Tooth_Run(x)
              + 0.5 * pow(Tooth_Cell(x, y, z), 14))
@@ -836,15 +891,15 @@ union {
 #declare Handle_Matt = texture {
   pigment { Handle_Wood_Colour } normal { Handle_Surface } finish { Handle_Worn }
 }
-// the pores: short dark dashes along the grain, scattered evenly
+// the pores: short fine dashes along the grain, faint and scattered
 #declare Handle_Pores = texture {
   pigment {
-    function { f_noise3d(x * 45, y * 7, z * 45) }
+    function { f_noise3d(x * 70, y * 12, z * 70) }
     color_map {
       [0.00 rgbt 1]
-      [0.70 rgbt 1]
-      [0.76 rgbt <0.08, 0.035, 0.014, 0.45>]
-      [1.00 rgbt <0.07, 0.03, 0.012, 0.35>]
+      [0.75 rgbt 1]
+      [0.80 rgbt <0.09, 0.04, 0.016, 0.62>]
+      [1.00 rgbt <0.08, 0.035, 0.014, 0.52>]
     }
   }
   finish { ambient 0 diffuse 0.74 }
@@ -853,12 +908,12 @@ union {
 // redder than the wood round them, thicker than the pores
 #declare Handle_Rays = texture {
   pigment {
-    function { f_noise3d(x * 12 + 5, y * 2.4, z * 12) }
+    function { f_noise3d(x * 16 + 5, y * 3.2, z * 16) }
     color_map {
       [0.00 rgbt 1]
-      [0.70 rgbt 1]
-      [0.75 rgbt <0.13, 0.055, 0.024, 0.4>]
-      [1.00 rgbt <0.11, 0.046, 0.02, 0.3>]
+      [0.77 rgbt 1]
+      [0.81 rgbt <0.15, 0.065, 0.03, 0.65>]
+      [1.00 rgbt <0.13, 0.055, 0.024, 0.55>]
     }
   }
   finish { ambient 0 diffuse 0.74 }
@@ -1014,8 +1069,31 @@ union {
   }
   finish { ambient 0 diffuse 0.5 }
 }
+// toward its open end, where fingers rarely reach, the plating has gone
+// a dull yellowish brown in a blotchy band
+#declare Ferrule_Tarnish = texture {
+  pigment {
+    function {
+      exp(-(y + 1.25) / 0.45) * (0.35 + 0.9 * f_noise3d(x * 2.6, y * 1.5, z * 2.6))
+    }
+    color_map {
+      [0.00 rgbt 1]
+      [0.20 rgbt 1]
+      [0.50 rgbt <0.40, 0.33, 0.20, 0.35>]
+      [1.00 rgbt <0.30, 0.23, 0.13, 0.15>]
+    }
+  }
+  finish { ambient 0 diffuse 0.55 specular 0.08 roughness 0.06 }
+}
 #declare Ferrule = union {
-  cylinder { <0, -1.2, 0>, <0, 0.15, 0>, 0.98 }
+  difference {
+    cylinder { <0, -1.2, 0>, <0, 0.15, 0>, 0.98 }
+    // a dent where it once hit the bench's edge
+    sphere { <0.98 + 0.5 - 0.045, -0.78, 0>, 0.5 scale <1, 0.8, 1> rotate y * -58 }
+  }
+  // the seam where the strip was rolled into a tube and soldered: a faint
+  // ridge along it that catches a thin line of light
+  cylinder { <0.968, -1.16, 0>, <0.968, 0.1, 0>, 0.03 rotate y * -32 }
   // the open end toward the frame, its edge turned in
   torus { 0.94, 0.055 translate y * -1.2 }
   // the end rolled over onto the wood: a fat bead
@@ -1027,6 +1105,7 @@ union {
   texture { Ferrule_Along }
   texture { Ferrule_Fine }
   texture { Ferrule_Dull }
+  texture { Ferrule_Tarnish }
 }
 #declare Handle = union {
   object { Handle_Shape }

@@ -31,6 +31,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -162,6 +163,15 @@ class Process {
 
 bool exitedWithZero(std::optional<int> st) { return st && WIFEXITED(*st) && WEXITSTATUS(*st) == 0; }
 
+// How a program ended, for a failure's message: a bare "failed" with
+// nothing printed leaves no clue whether it ran at all.
+std::string howItEnded(std::optional<int> st) {
+  if (!st) return "still running when the wait ended";
+  if (WIFEXITED(*st)) return "exit status " + std::to_string(WEXITSTATUS(*st));
+  if (WIFSIGNALED(*st)) return std::string("killed by ") + strsignal(WTERMSIG(*st));
+  return "waitpid status " + std::to_string(*st);
+}
+
 // Runs a Windows program of the prefix (or one of Wine's own: reg, wineboot)
 // to its end: its status as waitpid() gives it, and what it printed.
 std::pair<std::optional<int>, std::string> runWine(std::vector<std::string> args) {
@@ -176,7 +186,7 @@ std::string wine(const std::vector<std::string>& args) {
   auto [st, out] = runWine(args);
   std::string joined;
   for (const std::string& a : args) joined += " " + a;
-  EXPECT_TRUE(exitedWithZero(st)) << joined << ":\n" << out;
+  EXPECT_TRUE(exitedWithZero(st)) << joined << ": " << howItEnded(st) << "\n" << out;
   return out;
 }
 
@@ -186,15 +196,32 @@ class RegistryValue {
  public:
   RegistryValue(std::string key, std::string name, const std::string& type, const std::string& value)
       : key_(std::move(key)), name_(std::move(name)) {
-    wine({"reg", "add", key_, "/v", name_, "/t", type, "/d", value, "/f"});
+    // In one CI run a reg add failed having printed nothing at all, and the
+    // test went on to measure the old setting; it did not happen again in
+    // some 350 runs of reg here. Another attempt costs a few tenths of a
+    // second, so a failed write is logged and tried again; three in a row
+    // fail the test.
+    const std::vector<std::string> add{"reg", "add", key_, "/v", name_, "/t", type, "/d", value, "/f"};
+    for (int attempt = 1; attempt <= 3 && !written_; ++attempt) {
+      auto [st, out] = runWine(add);
+      written_ = exitedWithZero(st);
+      if (!written_) {
+        std::cout << "reg add " << key_ << " " << name_ << " " << value << ", attempt " << attempt << ": "
+                  << howItEnded(st) << (out.empty() ? ", nothing printed" : "\n" + out) << "\n";
+      }
+    }
+    EXPECT_TRUE(written_) << name_ << " was not written";
   }
-  ~RegistryValue() { wine({"reg", "delete", key_, "/v", name_, "/f"}); }
+  ~RegistryValue() {
+    if (written_) wine({"reg", "delete", key_, "/v", name_, "/f"});
+  }
   RegistryValue(const RegistryValue&) = delete;
   RegistryValue& operator=(const RegistryValue&) = delete;
 
  private:
   std::string key_;
   std::string name_;
+  bool written_ = false;
 };
 
 // Windows' own view of the game's window (window_probe.exe geometry): each

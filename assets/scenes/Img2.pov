@@ -1156,23 +1156,37 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
-// The blade is thin and the soft box large: it throws no more than a
-// faint, soft line on the paper just under it, fading out toward the
-// clamps, where the frame's own shade takes over. The area light samples
-// too few points to find a strip this narrow, so it is laid on.
-#declare Shade_Z = Clamp_Z + 0.1;
-#declare Shade_X0 = Leg_L + 0.6;
-#declare Shade_X1 = Leg_R - 0.6;
+// The blade throws its own shadow as the frame does: down and to the
+// right of it, away from the soft box, by as far as the blade stands above
+// the paper. The box is large and the strip narrow, so the shadow is only
+// a soft grey line with a fainter halo, a little darker where the twisting
+// strip turns its face to the light and paler where it turns edge on,
+// and it ends in the clamps' own shade. The area light samples too few
+// points to find a strip this narrow, so it is laid on: each point of the
+// paper is traced back along the light to the blade.
+#declare Blade_H = Axis_Y;              // the blade's height over the paper
+#declare Shade_T = Blade_H / (Box_C.y - Blade_H);
+#declare Box_X = Box_C.x;
+#declare Box_Z = Box_C.z;
+// the blade's own x for the shadow at x, and where along it (0 to 1)
+#declare Shade_U = function(x) { ((x + Box_X * Shade_T) / (1 + Shade_T) - Leg_L) / Blade_Len }
+#declare Shade_Mid = function(x) {
+  Clamp_Z - Blade_Bow(Shade_U(x)) + (Clamp_Z - Blade_Bow(Shade_U(x)) - Box_Z) * Shade_T
+}
+// the higher the blade, the wider and fainter its shadow
+#declare Shade_W = 0.2 * Blade_H / 1.3;
 #declare Blade_Shade = function(x, z) {
-  0.24 * exp(-pow((z - Shade_Z) / 0.12, 2))
-  * min(1, max(0, (x - Shade_X0) / 1.2)) * min(1, max(0, (Shade_X1 - x) / 1.2))
-  * (0.75 + 0.5 * f_noise3d(x * 0.6, 0.5, 0.5))
+  (0.24 * exp(-pow((z - Shade_Mid(x)) / Shade_W, 2))
+   + 0.10 * exp(-pow((z - Shade_Mid(x) + 0.05) / (3 * Shade_W), 2)))
+  * 1.3 / Blade_H
+  * min(1, max(0, Shade_U(x) * Blade_Len / 0.5)) * min(1, max(0, (1 - Shade_U(x)) * Blade_Len / 0.5))
+  * (0.7 + 0.6 * f_noise3d(x * 1.37 + 0.63, 0.5, 0.5))
 }
 box {
   <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>
   texture {
     pigment {
-      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + 0.5 * Blade_Shade(x, z)) }
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + Blade_Shade(x, z)) }
       color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
     }
     finish { ambient 0 diffuse 0 }

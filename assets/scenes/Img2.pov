@@ -447,28 +447,40 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     reflection { 0.14, 0.30 metallic 0.7 }
   }
 }
-// One wing, stamped from sheet steel: a thin flat plate rising from the
-// boss into a round lobe, drawn in the plane of x (out from the stud) and
-// z (up), then stood upright.
+// One wing: a thin plate rising from the boss into a round lobe, drawn in
+// the plane of x (out from the stud) and z (up), then stood upright. It is
+// cast, not cut from sheet: its rim is rounded over all the way round, so
+// the edge catches the light as a soft line and the wing has some body.
 #declare Wing_T = 0.11;
+#declare Wing_N = 16;
+#declare Wing_Outline = array[Wing_N]
+#declare Wing_Outline[0] = <0.15, 0.04>;
+#declare Wing_Outline[1] = <0.34, 0.10>;
+#declare Wing_Outline[2] = <0.50, 0.18>;
+#for (K, 0, 9)
+  #declare Wing_Outline[3 + K] =
+    <0.60 + 0.31 * cos(radians(-70 + 220 * K / 9)), 0.50 + 0.31 * sin(radians(-70 + 220 * K / 9))>;
+#end
+#declare Wing_Outline[13] = <0.30, 0.58>;
+#declare Wing_Outline[14] = <0.21, 0.48>;
+#declare Wing_Outline[15] = <0.15, 0.38>;
 #macro Wing(Lean)
 difference {
-  prism {
-    linear_spline
-    -Wing_T / 2, Wing_T / 2,
-    17,
-    <0.15, 0.04>,
-    <0.34, 0.10>,
-    <0.50, 0.18>,
-    #for (K, 0, 9)
-      #local A = radians(-70 + 220 * K / 9);
-      <0.60 + 0.31 * cos(A), 0.50 + 0.31 * sin(A)>,
+  union {
+    prism {
+      linear_spline
+      -Wing_T / 2, Wing_T / 2,
+      Wing_N + 1,
+      #for (K, 0, Wing_N - 1) Wing_Outline[K], #end
+      Wing_Outline[0]
+      rotate x * -90
+    }
+    #for (K, 0, Wing_N - 1)
+      #local P0 = <Wing_Outline[K].u, Wing_Outline[K].v, 0>;
+      #local P1 = <Wing_Outline[mod(K + 1, Wing_N)].u, Wing_Outline[mod(K + 1, Wing_N)].v, 0>;
+      sphere { P0, Wing_T / 2 }
+      cylinder { P0, P1, Wing_T / 2 }
     #end
-    <0.30, 0.58>,
-    <0.21, 0.48>,
-    <0.15, 0.38>,
-    <0.15, 0.04>
-    rotate x * -90
   }
   // pressed in by the thumb's press tool: each lobe is dished a little on
   // both faces, so one side of the hollow takes the light and the other
@@ -483,7 +495,8 @@ difference {
 // Zinc plating worn through by fingers on the wings' rims and the boss:
 // the steel beneath shows darker and warmer, and a little white bloom has
 // gathered where it was never rubbed.
-#declare Zinc_Worn = texture {
+// Wear from 0 to 1: the nut on the handle's side is turned far more often.
+#macro Zinc_Worn(Wear)
   pigment {
     bozo
     turbulence 0.9
@@ -491,15 +504,15 @@ difference {
     scale 0.09
     color_map {
       [0.00 rgbt <0.23, 0.21, 0.18, 0.0>]
-      [0.16 rgbt <0.27, 0.25, 0.22, 0.15>]
-      [0.24 rgbt 1]
+      [0.06 + 0.14 * Wear rgbt <0.27, 0.25, 0.22, 0.15>]
+      [0.12 + 0.2 * Wear rgbt 1]
       [0.82 rgbt 1]
       [0.88 rgbt <0.66, 0.66, 0.63, 0.5>]
       [1.00 rgbt <0.70, 0.70, 0.67, 0.25>]
     }
   }
   finish { ambient 0 diffuse 0.6 specular 0.12 roughness 0.06 }
-}
+#end
 // The block is plain steel gone dull and dark with oil and handling,
 // rubbed back to bright at its edges and corners, with the faint lines
 // of the cutter across its faces.
@@ -562,7 +575,22 @@ difference {
   }
   finish { ambient 0 diffuse 0.45 specular 0.1 roughness 0.05 }
 }
-#macro Clamp(C, Side, Turn, Lean1, Lean2)
+// Where the frame's bar goes into the block and the blade into its slot
+// little light reaches: the block darkens toward its back edge over the
+// bar and round the slot's mouth, and the bright rubbed edges die out there.
+#macro Block_Shade(Side)
+  pigment {
+    function {
+      min(1,
+        exp(-pow((Block_D - z) / 0.16, 2)) * exp(-pow(max(0, abs(x) - 0.45) / 0.08, 2))
+          * (y > -0.15) * 0.9
+        + exp(-(pow(Side * x - Block_W, 2) / 0.02 + pow(y + 0.05, 2) / 0.012)) * 0.8)
+    }
+    color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0.2>] }
+  }
+  finish { ambient 0 diffuse 0.4 }
+#end
+#macro Clamp(C, Side, Turn, Lean1, Lean2, Nut_Gap, Wear)
 #local Mid_Y = (Block_Lo + Block_Hi) / 2;
 #local Half_H = (Block_Hi - Block_Lo) / 2;
 // a square bar turned 45 degrees on an axis cuts the four edges along it
@@ -586,29 +614,37 @@ union {
             scale <Cut_Y, 1, Cut_Y>
             rotate y * 45 }
     }
-    // the slot, sawn in from the blade's side level with the blade, as
-    // far as the stud
-    box { <Side * 0.0, -0.095, -Block_D - 0.1>, <Side * (Block_W + 0.1), -0.005, Block_D + 0.1> }
+    // the slot, sawn right through level with the blade: the blade's end
+    // passes through it and stands out of the far side
+    box { <-Block_W - 0.1, -0.095, -Block_D - 0.1>, <Block_W + 0.1, -0.005, Block_D + 0.1> }
     texture { Block_Steel }
     texture { Block_Grime translate C }
+    texture { Block_Shade(Side) }
     rotate y * (Turn * 0.02 - 1.5)
   }
   // the slot's dark inside, so it reads as a cut and not a line
   box {
-    <Side * 0.02, -0.093, -Block_D + 0.01>, <Side * (Block_W - 0.01), -0.007, Block_D - 0.01>
+    <-Block_W + 0.01, -0.093, -Block_D + 0.01>, <Block_W - 0.01, -0.007, Block_D - 0.01>
     texture { pigment { rgb 0.012 } finish { ambient 0 diffuse 0.3 } }
     rotate y * (Turn * 0.02 - 1.5)
+  }
+  // the blade's end, cut square, a little out of true, standing a few
+  // millimetres out of the slot on the side away from the blade
+  box {
+    <0, -0.061, -0.125>, <-Side * (Block_W + 0.13), -0.041, 0.125>
+    texture { Blade_Body }
+    rotate y * (Turn * 0.02 - 1.5 + 2 * Side)
   }
   union {
     // a plain washer under the nut, its edge rounded
     cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.03, 0>, 0.25 }
     torus { 0.25, 0.015 translate y * (Block_Hi + 0.015) }
     texture { Zinc }
-    texture { Zinc_Worn translate C * 3 }
+    texture { Zinc_Worn(Wear) translate C * 3 }
   }
-  // the nut is run up short of the washer, so a sliver of bare thread and
-  // a dark shadow show between them
-  #local Nut_Y = Block_Hi + 0.10;
+  // a nut run up short of the washer shows a sliver of bare thread and a
+  // dark shadow between them
+  #local Nut_Y = Block_Hi + Nut_Gap;
   union {
     // the stud: a cut thread standing above the nut, its end chamfered
     cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.72, 0>, 0.11 }
@@ -618,7 +654,7 @@ union {
     torus { 0.112, 0.03 rotate x * 5 translate y * (Block_Hi + 0.055) }
     cone { <0, Block_Hi + 0.72, 0>, 0.11, <0, Block_Hi + 0.76, 0>, 0.075 }
     texture { Zinc }
-    texture { Zinc_Worn translate C * 5 }
+    texture { Zinc_Worn(Wear) translate C * 5 }
     rotate y * Turn
   }
   union {
@@ -630,7 +666,7 @@ union {
     object { Wing(Lean1) translate y * Nut_Y }
     object { Wing(Lean2) rotate y * 180 translate y * Nut_Y }
     texture { Zinc }
-    texture { Zinc_Worn translate C * 7 + <Lean1, 0, Lean2> * 0.1 }
+    texture { Zinc_Worn(Wear) translate C * 7 + <Lean1, 0, Lean2> * 0.1 }
     rotate y * Turn
   }
   translate C
@@ -1121,8 +1157,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 143, 30, 22) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33, 0.10, 1) }
+  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 28, 30, 22, 0.04, 0.3) }
   object { Handle }
 }
 

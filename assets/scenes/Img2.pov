@@ -218,6 +218,9 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     Bar_Ring(Arch_A)
     box { <-Arch_A - 1, -1, 0>, <Arch_A + 1, 1, Arch_A + 1> }
     scale <1, 1, Arch_B / Arch_A>
+    // bent by hand over a former, never quite true: the crown sits a
+    // little right of the middle and the right shoulder is the tighter
+    matrix <1, 0, 0, 0, 1, 0, 0.035, 0, 1, 0, 0, 0>
     translate <Arch_CX, 0, Arch_CZ>
   }
   Bar_Run(Leg_R, Arch_CZ, Clamp_Z)
@@ -344,39 +347,41 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     [1.00 Bare_Steel]
   }
 #end
-// A few fine scratches across the top from being put down on
-// workbenches: lines here and there, not a ruled hatching.
+// Fine scratches: only where the frame is handled and put down, in
+// clusters with bare paint between them. Most lie on the crown a little
+// left of the middle, where the arch is laid on benches; some on the left
+// leg above the clamp, where it is held while a blade goes in; a few at
+// the foot of the right leg, and only now and then one elsewhere. Each
+// cluster has its own hand's direction.
+#declare Scratch_Where = function(x, z) {
+  exp(-(pow((x - Arch_CX + 2.5) / 2.2, 2) + pow((z - Arch_Top + 0.4) / 1.1, 2)))
+  + 0.8 * exp(-(pow((x - Leg_L) / 0.8, 2) + pow((z - Clamp_Z - 2.8) / 1.3, 2)))
+  + 0.55 * exp(-(pow((x - Leg_R) / 0.8, 2) + pow((z - Clamp_Z - 1.3) / 0.8, 2)))
+}
+#declare Scratch_Lines = function { pattern { bozo scale 0.5 } }
+#macro Scratch_Set(Scale, Angle, Mark)
+  gradient x
+  scale Scale
+  warp { turbulence <0.02, 0, 0.6> octaves 2 }
+  rotate y * Angle
+  color_map {
+    [0.000 rgbt 1]
+    [0.980 rgbt 1]
+    [0.988 rgbt Mark]
+    [0.996 rgbt 1]
+    [1.000 rgbt 1]
+  }
+#end
 #declare Frame_Scratches = texture {
   pigment {
-    bozo
-    scale 1.3
+    function { min(1, (0.36 + Scratch_Where(x, z)) * (0.35 + 0.9 * Scratch_Lines(x, y, z))) }
     pigment_map {
       [0.00 rgbt 1]
-      [0.66 rgbt 1]
-      [0.68
-        gradient x
-        scale 0.9
-        warp { turbulence <0.02, 0, 0.6> octaves 2 }
-        rotate y * 28
-        color_map {
-          [0.000 rgbt 1]
-          [0.985 rgbt 1]
-          [0.992 rgbt <0.34, 0.33, 0.31, 0.45>]
-          [1.000 rgbt 1]
-        }
-      ]
-      [1.00
-        gradient x
-        scale 0.9
-        warp { turbulence <0.02, 0, 0.6> octaves 2 }
-        rotate y * 28
-        color_map {
-          [0.000 rgbt 1]
-          [0.985 rgbt 1]
-          [0.992 rgbt <0.34, 0.33, 0.31, 0.45>]
-          [1.000 rgbt 1]
-        }
-      ]
+      [0.42 rgbt 1]
+      [0.50 Scratch_Set(1.1, 28, <0.34, 0.33, 0.31, 0.45>)]
+      [0.78 Scratch_Set(1.1, 28, <0.36, 0.35, 0.33, 0.35>)]
+      [0.86 Scratch_Set(0.8, -35, <0.38, 0.37, 0.35, 0.35>)]
+      [1.00 Scratch_Set(0.8, -35, <0.40, 0.39, 0.37, 0.25>)]
     }
   }
   finish { ambient 0 diffuse 0.5 }

@@ -1032,12 +1032,15 @@ union {
     scale <0.5, 1.5, 0.5>
     color_map { [0 rgb <0.58, 0.57, 0.54>] [1 rgb <0.48, 0.47, 0.44>] }
   }
-  // the faint rings the polishing wheel left, and a dent or two
+  // the faint rings the polishing wheel left, and a dent or two; and the
+  // tube itself, rolled from strip and pressed on, is not quite round, so
+  // what it mirrors wavers along it instead of running as clean bands
   normal {
     average
     normal_map {
       [1 wrinkles 0.05 scale 0.3]
       [1 bumps 0.015 scale <1, 0.04, 1>]
+      [1 bumps 0.3 scale <0.45, 0.35, 0.45> translate <0.2, 0.7, 0.1>]
     }
   }
   finish {
@@ -1078,17 +1081,19 @@ union {
   }
   finish { ambient 0 diffuse 0.5 }
 }
-// a patch where a sweaty hand has dulled the plating to a haze
+// a band where a sweaty hand has dulled the plating to a haze, ragged at
+// its edges and thicker on one side
 #declare Ferrule_Dull = texture {
   pigment {
     function {
-      exp(-pow((y + 0.86) / 0.2, 2)) * (0.3 + 1.1 * f_noise3d(x * 1.8, y * 3, z * 1.8))
+      exp(-pow((y + 0.82 + 0.08 * f_noise3d(x * 3, 0.5, z * 3)) / 0.2, 4))
+      * (0.45 + 1.0 * f_noise3d(x * 1.8, y * 3, z * 1.8))
     }
     color_map {
       [0.00 rgbt 1]
-      [0.30 rgbt 1]
-      [0.55 rgbt <0.36, 0.355, 0.34, 0.25>]
-      [1.00 rgbt <0.34, 0.335, 0.32, 0.15>]
+      [0.22 rgbt 1]
+      [0.45 rgbt <0.34, 0.335, 0.32, 0.2>]
+      [1.00 rgbt <0.31, 0.305, 0.29, 0.1>]
     }
   }
   finish { ambient 0 diffuse 0.55 specular 0.04 roughness 0.1 }
@@ -1147,6 +1152,8 @@ union {
   texture { Ferrule_Fine }
   texture { Ferrule_Dull }
   texture { Ferrule_Tarnish }
+  // the thumb's print on top, toward the wood, where it pushes the saw
+  texture { Photo_Fingerprint(<0.75, -0.3, 0.63>, 1.1, 0.6, 5) }
 }
 #declare Handle = union {
   object { Handle_Shape }

@@ -1222,13 +1222,13 @@ object {
   Clamp_Z - Blade_Bow(Shade_U(x)) + (Clamp_Z - Blade_Bow(Shade_U(x)) - Box_Z) * Shade_T
 }
 // the higher the blade, the wider and fainter its shadow
-#declare Shade_W = 0.2 * Blade_H / 1.3;
+#declare Shade_W = 0.22 * Blade_H / 1.3;
 #declare Blade_Shade = function(x, z) {
-  (0.24 * exp(-pow((z - Shade_Mid(x)) / Shade_W, 2))
-   + 0.10 * exp(-pow((z - Shade_Mid(x) + 0.05) / (3 * Shade_W), 2)))
+  (0.16 * exp(-pow((z - Shade_Mid(x)) / Shade_W, 2))
+   + 0.05 * exp(-pow((z - Shade_Mid(x) + 0.05) / (3 * Shade_W), 2)))
   * 1.3 / Blade_H
   * min(1, max(0, Shade_U(x) * Blade_Len / 0.5)) * min(1, max(0, (1 - Shade_U(x)) * Blade_Len / 0.5))
-  * (0.7 + 0.6 * f_noise3d(x * 1.37 + 0.63, 0.5, 0.5))
+  * (0.75 + 0.5 * f_noise3d(x * 1.37 + 0.63, 0.5, 0.5))
 }
 box {
   <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>

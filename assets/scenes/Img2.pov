@@ -163,6 +163,9 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Axis_Y = 1.30;                 // handle radius: the saw rests on it
 #declare Leg_L = At_X(0.365);
 #declare Leg_R = At_X(0.915);
+// the frame was bent by hand: the right leg splays out a little toward
+// its foot, so the legs are not quite parallel
+#declare Foot_R = Leg_R + 0.22;
 #declare Blade_Z = At_Z(0.855);
 #declare Bar_R = 0.50;                  // half the bar's width seen from above
 #declare Bar_Flat = 0.50;               // its thickness over its width
@@ -223,7 +226,12 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     matrix <1, 0, 0, 0, 1, 0, 0.035, 0, 1, 0, 0, 0>
     translate <Arch_CX, 0, Arch_CZ>
   }
-  Bar_Run(Leg_R, Arch_CZ, Clamp_Z)
+  object {
+    Bar_Run(0, Arch_CZ, Clamp_Z)
+    translate z * -Arch_CZ
+    rotate y * -degrees(atan2(Foot_R - Leg_R, Arch_CZ - Clamp_Z))
+    translate <Leg_R, 0, Arch_CZ>
+  }
   scale <1, Bar_Flat, 1>
 }
 
@@ -312,7 +320,7 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 // rim. It goes first where the arch is put down on benches and where
 // hands hold the frame by the clamps, and one knock has chipped the
 // right leg's face.
-#declare Chip_X = Leg_R + 0.15;
+#declare Chip_X = Leg_R + 0.15 + (Foot_R - Leg_R) * 0.3;
 #declare Chip_Z = Clamp_Z + 6.3;
 #declare Wear_F = function(x, y, z) {
   0.50 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
@@ -324,7 +332,7 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   + 0.17 * exp(-pow((z - Clamp_Z) / 1.4, 2))
   + 0.13 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Arch_CZ - 1.2, 2) / 2.0))
   + 0.13 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Arch_CZ - 1.6, 2) / 2.0))
-  + 0.08 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 1.3, 2) / 0.8))
+  + 0.08 * exp(-(pow(x - Foot_R, 2) * 0.5 + pow(z - Clamp_Z - 1.3, 2) / 0.8))
   // the crown of the arch, laid down on benches a thousand times, a
   // little left of the middle, and the left leg above the clamp, held
   // while a blade is fitted
@@ -356,7 +364,7 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Scratch_Where = function(x, z) {
   exp(-(pow((x - Arch_CX + 2.5) / 2.2, 2) + pow((z - Arch_Top + 0.4) / 1.1, 2)))
   + 0.8 * exp(-(pow((x - Leg_L) / 0.8, 2) + pow((z - Clamp_Z - 2.8) / 1.3, 2)))
-  + 0.55 * exp(-(pow((x - Leg_R) / 0.8, 2) + pow((z - Clamp_Z - 1.3) / 0.8, 2)))
+  + 0.55 * exp(-(pow((x - Foot_R) / 0.8, 2) + pow((z - Clamp_Z - 1.3) / 0.8, 2)))
 }
 #declare Scratch_Lines = function { pattern { bozo scale 0.5 } }
 #macro Scratch_Set(Scale, Angle, Mark)
@@ -682,7 +690,7 @@ union {
 // between the clamps with its fine teeth along the edge nearer the camera.
 // A coping-saw blade: a little under three millimetres wide, teeth at
 // about a millimetre and a half, a good third of the width deep.
-#declare Blade_Len = Leg_R - Leg_L;
+#declare Blade_Len = Foot_R - Leg_L;
 #declare Blade_W = 0.26;        // including the teeth
 #declare Tooth_P = 0.15;
 #declare Tooth_D = 0.09;
@@ -1170,7 +1178,7 @@ union {
   }
   object { Blade }
   object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33, 0.10, 1) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 28, 30, 22, 0.04, 0.3) }
+  object { Clamp(<Foot_R, 0.05, Clamp_Z>, -1, 28, 30, 22, 0.04, 0.3) }
   object { Handle }
 }
 

@@ -281,11 +281,15 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
       [1.0 rgb <0.022, 0.021, 0.020>]
     }
   }
+  // brushed on by hand and run a little before it set: the coat is
+  // thicker in some stretches than others, so what the bar mirrors widens,
+  // narrows and dims along it
   normal {
     average
     normal_map {
       [2 granite 0.06 scale 0.08]
       [1 wrinkles 0.15 scale 0.8]
+      [2 bumps 0.55 scale <2.0, 0.8, 2.0> translate <0.4, 0, 2.1>]
     }
   }
   // old black enamel: a satin that mirrors the strip box over the set as

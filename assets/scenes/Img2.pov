@@ -163,6 +163,9 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 #declare Axis_Y = 1.30;                 // handle radius: the saw rests on it
 #declare Leg_L = At_X(0.365);
 #declare Leg_R = At_X(0.915);
+// the frame was bent by hand: the right leg splays out a little toward
+// its foot, so the legs are not quite parallel
+#declare Foot_R = Leg_R + 0.22;
 #declare Blade_Z = At_Z(0.855);
 #declare Bar_R = 0.50;                  // half the bar's width seen from above
 #declare Bar_Flat = 0.50;               // its thickness over its width
@@ -218,9 +221,17 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     Bar_Ring(Arch_A)
     box { <-Arch_A - 1, -1, 0>, <Arch_A + 1, 1, Arch_A + 1> }
     scale <1, 1, Arch_B / Arch_A>
+    // bent by hand over a former, never quite true: the crown sits a
+    // little right of the middle and the right shoulder is the tighter
+    matrix <1, 0, 0, 0, 1, 0, 0.035, 0, 1, 0, 0, 0>
     translate <Arch_CX, 0, Arch_CZ>
   }
-  Bar_Run(Leg_R, Arch_CZ, Clamp_Z)
+  object {
+    Bar_Run(0, Arch_CZ, Clamp_Z)
+    translate z * -Arch_CZ
+    rotate y * -degrees(atan2(Foot_R - Leg_R, Arch_CZ - Clamp_Z))
+    translate <Leg_R, 0, Arch_CZ>
+  }
   scale <1, Bar_Flat, 1>
 }
 
@@ -270,11 +281,15 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
       [1.0 rgb <0.022, 0.021, 0.020>]
     }
   }
+  // brushed on by hand and run a little before it set: the coat is
+  // thicker in some stretches than others, so what the bar mirrors widens,
+  // narrows and dims along it
   normal {
     average
     normal_map {
       [2 granite 0.06 scale 0.08]
       [1 wrinkles 0.15 scale 0.8]
+      [2 bumps 0.55 scale <2.0, 0.8, 2.0> translate <0.4, 0, 2.1>]
     }
   }
   // old black enamel: a satin that mirrors the strip box over the set as
@@ -309,7 +324,7 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 // rim. It goes first where the arch is put down on benches and where
 // hands hold the frame by the clamps, and one knock has chipped the
 // right leg's face.
-#declare Chip_X = Leg_R + 0.15;
+#declare Chip_X = Leg_R + 0.15 + (Foot_R - Leg_R) * 0.3;
 #declare Chip_Z = Clamp_Z + 6.3;
 #declare Wear_F = function(x, y, z) {
   0.50 * f_noise3d(x * 0.8, y * 0.8, z * 0.8)
@@ -321,7 +336,7 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   + 0.17 * exp(-pow((z - Clamp_Z) / 1.4, 2))
   + 0.13 * exp(-(pow(x - Leg_L, 2) * 0.5 + pow(z - Arch_CZ - 1.2, 2) / 2.0))
   + 0.13 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Arch_CZ - 1.6, 2) / 2.0))
-  + 0.08 * exp(-(pow(x - Leg_R, 2) * 0.5 + pow(z - Clamp_Z - 1.3, 2) / 0.8))
+  + 0.08 * exp(-(pow(x - Foot_R, 2) * 0.5 + pow(z - Clamp_Z - 1.3, 2) / 0.8))
   // the crown of the arch, laid down on benches a thousand times, a
   // little left of the middle, and the left leg above the clamp, held
   // while a blade is fitted
@@ -344,39 +359,41 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     [1.00 Bare_Steel]
   }
 #end
-// A few fine scratches across the top from being put down on
-// workbenches: lines here and there, not a ruled hatching.
+// Fine scratches: only where the frame is handled and put down, in
+// clusters with bare paint between them. Most lie on the crown a little
+// left of the middle, where the arch is laid on benches; some on the left
+// leg above the clamp, where it is held while a blade goes in; a few at
+// the foot of the right leg, and only now and then one elsewhere. Each
+// cluster has its own hand's direction.
+#declare Scratch_Where = function(x, z) {
+  exp(-(pow((x - Arch_CX + 2.5) / 2.2, 2) + pow((z - Arch_Top + 0.4) / 1.1, 2)))
+  + 0.8 * exp(-(pow((x - Leg_L) / 0.8, 2) + pow((z - Clamp_Z - 2.8) / 1.3, 2)))
+  + 0.55 * exp(-(pow((x - Foot_R) / 0.8, 2) + pow((z - Clamp_Z - 1.3) / 0.8, 2)))
+}
+#declare Scratch_Lines = function { pattern { bozo scale 0.5 } }
+#macro Scratch_Set(Scale, Angle, Mark)
+  gradient x
+  scale Scale
+  warp { turbulence <0.02, 0, 0.6> octaves 2 }
+  rotate y * Angle
+  color_map {
+    [0.000 rgbt 1]
+    [0.980 rgbt 1]
+    [0.988 rgbt Mark]
+    [0.996 rgbt 1]
+    [1.000 rgbt 1]
+  }
+#end
 #declare Frame_Scratches = texture {
   pigment {
-    bozo
-    scale 1.3
+    function { min(1, (0.36 + Scratch_Where(x, z)) * (0.35 + 0.9 * Scratch_Lines(x, y, z))) }
     pigment_map {
       [0.00 rgbt 1]
-      [0.66 rgbt 1]
-      [0.68
-        gradient x
-        scale 0.9
-        warp { turbulence <0.02, 0, 0.6> octaves 2 }
-        rotate y * 28
-        color_map {
-          [0.000 rgbt 1]
-          [0.985 rgbt 1]
-          [0.992 rgbt <0.34, 0.33, 0.31, 0.45>]
-          [1.000 rgbt 1]
-        }
-      ]
-      [1.00
-        gradient x
-        scale 0.9
-        warp { turbulence <0.02, 0, 0.6> octaves 2 }
-        rotate y * 28
-        color_map {
-          [0.000 rgbt 1]
-          [0.985 rgbt 1]
-          [0.992 rgbt <0.34, 0.33, 0.31, 0.45>]
-          [1.000 rgbt 1]
-        }
-      ]
+      [0.42 rgbt 1]
+      [0.50 Scratch_Set(1.1, 28, <0.34, 0.33, 0.31, 0.45>)]
+      [0.78 Scratch_Set(1.1, 28, <0.36, 0.35, 0.33, 0.35>)]
+      [0.86 Scratch_Set(0.8, -35, <0.38, 0.37, 0.35, 0.35>)]
+      [1.00 Scratch_Set(0.8, -35, <0.40, 0.39, 0.37, 0.25>)]
     }
   }
   finish { ambient 0 diffuse 0.5 }
@@ -447,28 +464,40 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     reflection { 0.14, 0.30 metallic 0.7 }
   }
 }
-// One wing, stamped from sheet steel: a thin flat plate rising from the
-// boss into a round lobe, drawn in the plane of x (out from the stud) and
-// z (up), then stood upright.
+// One wing: a thin plate rising from the boss into a round lobe, drawn in
+// the plane of x (out from the stud) and z (up), then stood upright. It is
+// cast, not cut from sheet: its rim is rounded over all the way round, so
+// the edge catches the light as a soft line and the wing has some body.
 #declare Wing_T = 0.11;
+#declare Wing_N = 16;
+#declare Wing_Outline = array[Wing_N]
+#declare Wing_Outline[0] = <0.15, 0.04>;
+#declare Wing_Outline[1] = <0.34, 0.10>;
+#declare Wing_Outline[2] = <0.50, 0.18>;
+#for (K, 0, 9)
+  #declare Wing_Outline[3 + K] =
+    <0.60 + 0.31 * cos(radians(-70 + 220 * K / 9)), 0.50 + 0.31 * sin(radians(-70 + 220 * K / 9))>;
+#end
+#declare Wing_Outline[13] = <0.30, 0.58>;
+#declare Wing_Outline[14] = <0.21, 0.48>;
+#declare Wing_Outline[15] = <0.15, 0.38>;
 #macro Wing(Lean)
 difference {
-  prism {
-    linear_spline
-    -Wing_T / 2, Wing_T / 2,
-    17,
-    <0.15, 0.04>,
-    <0.34, 0.10>,
-    <0.50, 0.18>,
-    #for (K, 0, 9)
-      #local A = radians(-70 + 220 * K / 9);
-      <0.60 + 0.31 * cos(A), 0.50 + 0.31 * sin(A)>,
+  union {
+    prism {
+      linear_spline
+      -Wing_T / 2, Wing_T / 2,
+      Wing_N + 1,
+      #for (K, 0, Wing_N - 1) Wing_Outline[K], #end
+      Wing_Outline[0]
+      rotate x * -90
+    }
+    #for (K, 0, Wing_N - 1)
+      #local P0 = <Wing_Outline[K].u, Wing_Outline[K].v, 0>;
+      #local P1 = <Wing_Outline[mod(K + 1, Wing_N)].u, Wing_Outline[mod(K + 1, Wing_N)].v, 0>;
+      sphere { P0, Wing_T / 2 }
+      cylinder { P0, P1, Wing_T / 2 }
     #end
-    <0.30, 0.58>,
-    <0.21, 0.48>,
-    <0.15, 0.38>,
-    <0.15, 0.04>
-    rotate x * -90
   }
   // pressed in by the thumb's press tool: each lobe is dished a little on
   // both faces, so one side of the hollow takes the light and the other
@@ -483,7 +512,8 @@ difference {
 // Zinc plating worn through by fingers on the wings' rims and the boss:
 // the steel beneath shows darker and warmer, and a little white bloom has
 // gathered where it was never rubbed.
-#declare Zinc_Worn = texture {
+// Wear from 0 to 1: the nut on the handle's side is turned far more often.
+#macro Zinc_Worn(Wear)
   pigment {
     bozo
     turbulence 0.9
@@ -491,15 +521,15 @@ difference {
     scale 0.09
     color_map {
       [0.00 rgbt <0.23, 0.21, 0.18, 0.0>]
-      [0.16 rgbt <0.27, 0.25, 0.22, 0.15>]
-      [0.24 rgbt 1]
+      [0.06 + 0.14 * Wear rgbt <0.27, 0.25, 0.22, 0.15>]
+      [0.12 + 0.2 * Wear rgbt 1]
       [0.82 rgbt 1]
       [0.88 rgbt <0.66, 0.66, 0.63, 0.5>]
       [1.00 rgbt <0.70, 0.70, 0.67, 0.25>]
     }
   }
   finish { ambient 0 diffuse 0.6 specular 0.12 roughness 0.06 }
-}
+#end
 // The block is plain steel gone dull and dark with oil and handling,
 // rubbed back to bright at its edges and corners, with the faint lines
 // of the cutter across its faces.
@@ -562,7 +592,22 @@ difference {
   }
   finish { ambient 0 diffuse 0.45 specular 0.1 roughness 0.05 }
 }
-#macro Clamp(C, Side, Turn, Lean1, Lean2)
+// Where the frame's bar goes into the block and the blade into its slot
+// little light reaches: the block darkens toward its back edge over the
+// bar and round the slot's mouth, and the bright rubbed edges die out there.
+#macro Block_Shade(Side)
+  pigment {
+    function {
+      min(1,
+        exp(-pow((Block_D - z) / 0.16, 2)) * exp(-pow(max(0, abs(x) - 0.45) / 0.08, 2))
+          * (y > -0.15) * 0.9
+        + exp(-(pow(Side * x - Block_W, 2) / 0.02 + pow(y + 0.05, 2) / 0.012)) * 0.8)
+    }
+    color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0.2>] }
+  }
+  finish { ambient 0 diffuse 0.4 }
+#end
+#macro Clamp(C, Side, Turn, Lean1, Lean2, Nut_Gap, Wear)
 #local Mid_Y = (Block_Lo + Block_Hi) / 2;
 #local Half_H = (Block_Hi - Block_Lo) / 2;
 // a square bar turned 45 degrees on an axis cuts the four edges along it
@@ -586,29 +631,37 @@ union {
             scale <Cut_Y, 1, Cut_Y>
             rotate y * 45 }
     }
-    // the slot, sawn in from the blade's side level with the blade, as
-    // far as the stud
-    box { <Side * 0.0, -0.095, -Block_D - 0.1>, <Side * (Block_W + 0.1), -0.005, Block_D + 0.1> }
+    // the slot, sawn right through level with the blade: the blade's end
+    // passes through it and stands out of the far side
+    box { <-Block_W - 0.1, -0.095, -Block_D - 0.1>, <Block_W + 0.1, -0.005, Block_D + 0.1> }
     texture { Block_Steel }
     texture { Block_Grime translate C }
+    texture { Block_Shade(Side) }
     rotate y * (Turn * 0.02 - 1.5)
   }
   // the slot's dark inside, so it reads as a cut and not a line
   box {
-    <Side * 0.02, -0.093, -Block_D + 0.01>, <Side * (Block_W - 0.01), -0.007, Block_D - 0.01>
+    <-Block_W + 0.01, -0.093, -Block_D + 0.01>, <Block_W - 0.01, -0.007, Block_D - 0.01>
     texture { pigment { rgb 0.012 } finish { ambient 0 diffuse 0.3 } }
     rotate y * (Turn * 0.02 - 1.5)
+  }
+  // the blade's end, cut square, a little out of true, standing a few
+  // millimetres out of the slot on the side away from the blade
+  box {
+    <0, -0.061, -0.125>, <-Side * (Block_W + 0.13), -0.041, 0.125>
+    texture { Blade_Body }
+    rotate y * (Turn * 0.02 - 1.5 + 2 * Side)
   }
   union {
     // a plain washer under the nut, its edge rounded
     cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.03, 0>, 0.25 }
     torus { 0.25, 0.015 translate y * (Block_Hi + 0.015) }
     texture { Zinc }
-    texture { Zinc_Worn translate C * 3 }
+    texture { Zinc_Worn(Wear) translate C * 3 }
   }
-  // the nut is run up short of the washer, so a sliver of bare thread and
-  // a dark shadow show between them
-  #local Nut_Y = Block_Hi + 0.10;
+  // a nut run up short of the washer shows a sliver of bare thread and a
+  // dark shadow between them
+  #local Nut_Y = Block_Hi + Nut_Gap;
   union {
     // the stud: a cut thread standing above the nut, its end chamfered
     cylinder { <0, Block_Hi, 0>, <0, Block_Hi + 0.72, 0>, 0.11 }
@@ -618,7 +671,7 @@ union {
     torus { 0.112, 0.03 rotate x * 5 translate y * (Block_Hi + 0.055) }
     cone { <0, Block_Hi + 0.72, 0>, 0.11, <0, Block_Hi + 0.76, 0>, 0.075 }
     texture { Zinc }
-    texture { Zinc_Worn translate C * 5 }
+    texture { Zinc_Worn(Wear) translate C * 5 }
     rotate y * Turn
   }
   union {
@@ -630,7 +683,7 @@ union {
     object { Wing(Lean1) translate y * Nut_Y }
     object { Wing(Lean2) rotate y * 180 translate y * Nut_Y }
     texture { Zinc }
-    texture { Zinc_Worn translate C * 7 + <Lean1, 0, Lean2> * 0.1 }
+    texture { Zinc_Worn(Wear) translate C * 7 + <Lean1, 0, Lean2> * 0.1 }
     rotate y * Turn
   }
   translate C
@@ -641,7 +694,7 @@ union {
 // between the clamps with its fine teeth along the edge nearer the camera.
 // A coping-saw blade: a little under three millimetres wide, teeth at
 // about a millimetre and a half, a good third of the width deep.
-#declare Blade_Len = Leg_R - Leg_L;
+#declare Blade_Len = Foot_R - Leg_L;
 #declare Blade_W = 0.26;        // including the teeth
 #declare Tooth_P = 0.15;
 #declare Tooth_D = 0.09;
@@ -991,12 +1044,15 @@ union {
     scale <0.5, 1.5, 0.5>
     color_map { [0 rgb <0.58, 0.57, 0.54>] [1 rgb <0.48, 0.47, 0.44>] }
   }
-  // the faint rings the polishing wheel left, and a dent or two
+  // the faint rings the polishing wheel left, and a dent or two; and the
+  // tube itself, rolled from strip and pressed on, is not quite round, so
+  // what it mirrors wavers along it instead of running as clean bands
   normal {
     average
     normal_map {
       [1 wrinkles 0.05 scale 0.3]
       [1 bumps 0.015 scale <1, 0.04, 1>]
+      [1 bumps 0.3 scale <0.45, 0.35, 0.45> translate <0.2, 0.7, 0.1>]
     }
   }
   finish {
@@ -1037,17 +1093,19 @@ union {
   }
   finish { ambient 0 diffuse 0.5 }
 }
-// a patch where a sweaty hand has dulled the plating to a haze
+// a band where a sweaty hand has dulled the plating to a haze, ragged at
+// its edges and thicker on one side
 #declare Ferrule_Dull = texture {
   pigment {
     function {
-      exp(-pow((y + 0.86) / 0.2, 2)) * (0.3 + 1.1 * f_noise3d(x * 1.8, y * 3, z * 1.8))
+      exp(-pow((y + 0.82 + 0.08 * f_noise3d(x * 3, 0.5, z * 3)) / 0.2, 4))
+      * (0.45 + 1.0 * f_noise3d(x * 1.8, y * 3, z * 1.8))
     }
     color_map {
       [0.00 rgbt 1]
-      [0.30 rgbt 1]
-      [0.55 rgbt <0.36, 0.355, 0.34, 0.25>]
-      [1.00 rgbt <0.34, 0.335, 0.32, 0.15>]
+      [0.22 rgbt 1]
+      [0.45 rgbt <0.34, 0.335, 0.32, 0.2>]
+      [1.00 rgbt <0.31, 0.305, 0.29, 0.1>]
     }
   }
   finish { ambient 0 diffuse 0.55 specular 0.04 roughness 0.1 }
@@ -1106,6 +1164,8 @@ union {
   texture { Ferrule_Fine }
   texture { Ferrule_Dull }
   texture { Ferrule_Tarnish }
+  // the thumb's print on top, toward the wood, where it pushes the saw
+  texture { Photo_Fingerprint(<0.75, -0.3, 0.63>, 1.1, 0.6, 5) }
 }
 #declare Handle = union {
   object { Handle_Shape }
@@ -1121,8 +1181,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33) }
-  object { Clamp(<Leg_R, 0.05, Clamp_Z>, -1, 143, 30, 22) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33, 0.10, 1) }
+  object { Clamp(<Foot_R, 0.05, Clamp_Z>, -1, 28, 30, 22, 0.04, 0.3) }
   object { Handle }
 }
 
@@ -1156,23 +1216,37 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
-// The blade is thin and the soft box large: it throws no more than a
-// faint, soft line on the paper just under it, fading out toward the
-// clamps, where the frame's own shade takes over. The area light samples
-// too few points to find a strip this narrow, so it is laid on.
-#declare Shade_Z = Clamp_Z + 0.1;
-#declare Shade_X0 = Leg_L + 0.6;
-#declare Shade_X1 = Leg_R - 0.6;
+// The blade throws its own shadow as the frame does: down and to the
+// right of it, away from the soft box, by as far as the blade stands above
+// the paper. The box is large and the strip narrow, so the shadow is only
+// a soft grey line with a fainter halo, a little darker where the twisting
+// strip turns its face to the light and paler where it turns edge on,
+// and it ends in the clamps' own shade. The area light samples too few
+// points to find a strip this narrow, so it is laid on: each point of the
+// paper is traced back along the light to the blade.
+#declare Blade_H = Axis_Y;              // the blade's height over the paper
+#declare Shade_T = Blade_H / (Box_C.y - Blade_H);
+#declare Box_X = Box_C.x;
+#declare Box_Z = Box_C.z;
+// the blade's own x for the shadow at x, and where along it (0 to 1)
+#declare Shade_U = function(x) { ((x + Box_X * Shade_T) / (1 + Shade_T) - Leg_L) / Blade_Len }
+#declare Shade_Mid = function(x) {
+  Clamp_Z - Blade_Bow(Shade_U(x)) + (Clamp_Z - Blade_Bow(Shade_U(x)) - Box_Z) * Shade_T
+}
+// the higher the blade, the wider and fainter its shadow
+#declare Shade_W = 0.22 * Blade_H / 1.3;
 #declare Blade_Shade = function(x, z) {
-  0.24 * exp(-pow((z - Shade_Z) / 0.12, 2))
-  * min(1, max(0, (x - Shade_X0) / 1.2)) * min(1, max(0, (Shade_X1 - x) / 1.2))
-  * (0.75 + 0.5 * f_noise3d(x * 0.6, 0.5, 0.5))
+  (0.16 * exp(-pow((z - Shade_Mid(x)) / Shade_W, 2))
+   + 0.05 * exp(-pow((z - Shade_Mid(x) + 0.05) / (3 * Shade_W), 2)))
+  * 1.3 / Blade_H
+  * min(1, max(0, Shade_U(x) * Blade_Len / 0.5)) * min(1, max(0, (1 - Shade_U(x)) * Blade_Len / 0.5))
+  * (0.75 + 0.5 * f_noise3d(x * 1.37 + 0.63, 0.5, 0.5))
 }
 box {
   <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>
   texture {
     pigment {
-      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + 0.5 * Blade_Shade(x, z)) }
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + Blade_Shade(x, z)) }
       color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
     }
     finish { ambient 0 diffuse 0 }

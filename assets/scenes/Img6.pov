@@ -189,28 +189,28 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare T_Face_Regrind = texture {
   pigment {
     bozo
-    color_map { [0 color rgb <0.40, 0.41, 0.43>] [1 color rgb <0.47, 0.48, 0.50>] }
+    color_map { [0 color rgb <0.35, 0.36, 0.38>] [1 color rgb <0.44, 0.45, 0.47>] }
     scale <30, 1, 0.5>
-    rotate y * 7
+    rotate y * 9
   }
   normal {
     average
     normal_map {
-      [2 bumps 0.012 scale <6, 1, 0.09>]
-      [1 bumps 0.02 scale <18, 1, 0.5>]
+      [2 bumps 0.02 scale <5, 1, 0.1>]
+      [1 bumps 0.025 scale <18, 1, 0.5>]
     }
-    rotate y * 7
+    rotate y * 9
   }
   finish {
     ambient 0 diffuse 0.20 brilliance 2 specular 0.35 roughness 0.025 metallic 1
-    reflection { 0.24, 0.36 metallic }
+    reflection { 0.18, 0.28 metallic }
   }
 }
 #macro Uneven_Grind(T_Clean, Off)
   texture {
     bozo
     turbulence 0.5
-    texture_map { [0.00 T_Clean] [0.52 T_Clean] [0.68 T_Face_Regrind] [1.00 T_Face_Regrind] }
+    texture_map { [0.00 T_Clean] [0.46 T_Clean] [0.60 T_Face_Regrind] [1.00 T_Face_Regrind] }
     scale <16, 1, 7>
     translate Off
   }
@@ -814,37 +814,41 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 
 // Side cutter: each jaw ground to a bevel sloping down to its cutting edge;
 // closed, the edges meet on the parting line, so from above the two bevels
-// make a short V groove. The edges rise out of the face at both ends, and
-// with them the bevels, so the groove is pointed at both ends.
-#macro Cutter_Bevel(Side, Y)
-  #local Sz = Side * Cut_D / Cut_W;
-  #local Kx = Cut_D / Cut_End;
+// make a short V groove. The upper jaw's face stands higher, so its bevel
+// is ground that much deeper and the two edges meet at one height: only a
+// fine dark line is left between the bevels. The edges rise out of the
+// face at both ends, and with them the bevels, so the groove is pointed at
+// both ends. D: the bevel's depth below its own face, W: its width there.
+#macro Cutter_Bevel(Side, Y, D, W)
+  #local Sz = Side * D / W;
+  #local Kx = D / Cut_End;
   intersection {
-    plane { <0, -1, Sz>, 0 translate y * -Cut_D }
-    plane { < Kx, -1, Sz>, 0 translate <Cut_E, -Cut_D, 0> }
-    plane { <-Kx, -1, Sz>, 0 translate <-Cut_E, -Cut_D, 0> }
+    plane { <0, -1, Sz>, 0 translate y * -D }
+    plane { < Kx, -1, Sz>, 0 translate <Cut_E, -D, 0> }
+    plane { <-Kx, -1, Sz>, 0 translate <-Cut_E, -D, 0> }
     box { <-10, -5, 0>, <10, 5, 10 * Side> }
     translate <Cut_X, Y, 0>
   }
 #end
 // The cutting edges are honed last, a narrow steeper facet along each
-// edge: it shows as a fine bright line either side of the gap.
+// edge: it shows as a fine bright line either side of the gap. Y: the
+// height of the edge.
 #macro Cutter_Hone(Side, Y)
   intersection {
     plane { <0, -1,  1.3>, 0 }
     plane { <0, -1, -1.3>, 0 }
     box { <-Cut_E, -5, 0>, <Cut_E, 5, 10 * Side> }
-    translate <Cut_X, Y - Cut_D - 0.35, 0>
+    translate <Cut_X, Y - 0.2, 0>
   }
 #end
 #declare Cutter = union {
-  Cutter_Bevel( 1, 0)
-  Cutter_Bevel(-1, -Lap_Drop)
+  Cutter_Bevel( 1, 0, Cut_D + Lap_Drop, Cut_W * (Cut_D + Lap_Drop) / Cut_D * 0.8)
+  Cutter_Bevel(-1, -Lap_Drop, Cut_D, Cut_W)
   texture { T_Bevel }
 }
 #declare Cutter_Edge = union {
-  Cutter_Hone( 1, 0)
-  Cutter_Hone(-1, -Lap_Drop)
+  Cutter_Hone( 1, -Lap_Drop - Cut_D)
+  Cutter_Hone(-1, -Lap_Drop - Cut_D)
   texture { T_Edge }
 }
 
@@ -906,8 +910,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
   normal { N_Peen }
   finish {
-    ambient 0 diffuse 0.55 brilliance 1.2 specular 0.22 roughness 0.05 metallic 0.6
-    reflection { 0.06, 0.12 metallic }
+    ambient 0 diffuse 0.50 brilliance 1.2 specular 0.30 roughness 0.05 metallic 0.6
+    reflection { 0.10, 0.16 metallic }
   }
 }
 // toward the rim the dents hold old grease and dirt

@@ -111,20 +111,21 @@ box {
   no_radiosity
 }
 
-// A long narrow strip light over the grips, below the flags: glossy vinyl
-// mirrors it as one crisp line down the top of each grip. Its ends and
-// edges fall off softly, and it is a little brighter toward the head.
+// A long diffused strip light over the grips, below the flags: the satin
+// covers show it as a broad soft sheen along the top of each grip. Its
+// ends and edges fall off softly, and it is a little brighter toward the
+// head.
 box {
-  <-30, 300, 200>, <320, 301, 256>
+  <-30, 300, 170>, <320, 301, 286>
   pigment {
     function {
-      exp(-pow((z - 228) / 9, 4))
+      exp(-pow((z - 228) / 26, 2))
       * min(1, max(0, (x + 30) / 40)) * min(1, max(0, (320 - x) / 120))
       * (1 - 0.3 * (x + 30) / 350)
     }
     color_map { [0 color rgb 0] [1 color rgb 1] }
   }
-  finish { ambient 0 diffuse 0 emission 4.5 }
+  finish { ambient 0 diffuse 0 emission 2.4 }
   no_shadow
   no_image
   no_radiosity
@@ -132,42 +133,6 @@ box {
 
 #declare Paper_Col = srgb <0.93, 0.33, 0.12>;
 Photo_Paper(Paper_Col, 61)
-// The sheet was once folded: a soft crease across the far right, one side
-// of the ridge catching the light, the other not. Drawn as a thin film on
-// the paper that glows or darkens a little, so it costs no extra lighting.
-// Across it, the distance from the fold, which bows and wanders a little;
-// along it, how far from its middle.
-#declare Crease_A = radians(-29);
-#declare F_Crease_Across = function(x, z) {
-  -(x - 62) * sin(Crease_A) + (z - 80) * cos(Crease_A)
-  + 3.0 * (f_noise3d(x * 0.02, 0, z * 0.02) - 0.5)
-  + 0.0009 * pow((x - 62) * cos(Crease_A) + (z - 80) * sin(Crease_A), 2)
-}
-#declare F_Crease_Along = function(x, z) {
-  (x - 62) * cos(Crease_A) + (z - 80) * sin(Crease_A)
-}
-box {
-  <-95, 0.004, -6>, <95, 0.005, 16>
-  rotate y * degrees(-Crease_A)
-  translate <62, 0, 80>
-  pigment {
-    function {
-      0.5 + 0.5 * max(0, 1 - pow(F_Crease_Along(x, z) / 85, 2))
-      * select(F_Crease_Across(x, z),
-               -exp(-pow(F_Crease_Across(x, z) / 1.4, 2)),
-               exp(-pow(F_Crease_Across(x, z) / 9, 2)))
-    }
-    color_map {
-      [0.0 color rgbt <0.20, 0.05, 0.01, 0.90>]
-      [0.5 color rgbt <0.50, 0.20, 0.10, 1.00>]
-      [1.0 color rgbt <1.00, 0.62, 0.42, 0.975>]
-    }
-  }
-  finish { ambient 0 diffuse 0 emission 1 }
-  no_shadow
-  no_radiosity
-}
-
 // Dust only here and there: a few grains in a loose drift near the grips, a
 // couple of lint fibres at the far left, and one or two stray bits.
 Photo_Dust(62, 5, 95, 150, -70, -35,
@@ -217,10 +182,69 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
 }
 #declare F_Print_Jaw = Photo_Fingerprint(-27, 5.0, 5.0, 3.8, 20, 3)
-#declare T_Face = texture {
-  pigment_pattern { function { F_Print_Jaw(x, y, z) } }
-  texture_map { [0 T_Face_Clean] [0.9 T_Face_Smudged] }
+// The grinding was done by hand on a belt, a pass at a time: in patches
+// the lines run coarser and a few degrees off, and there the polish that
+// followed did not quite take them out, so the face is a little darker
+// and less of a mirror.
+#declare T_Face_Regrind = texture {
+  pigment {
+    bozo
+    color_map { [0 color rgb <0.35, 0.36, 0.38>] [1 color rgb <0.44, 0.45, 0.47>] }
+    scale <30, 1, 0.5>
+    rotate y * 9
+  }
+  normal {
+    average
+    normal_map {
+      [2 bumps 0.02 scale <5, 1, 0.1>]
+      [1 bumps 0.025 scale <18, 1, 0.5>]
+    }
+    rotate y * 9
+  }
+  finish {
+    ambient 0 diffuse 0.20 brilliance 2 specular 0.35 roughness 0.025 metallic 1
+    reflection { 0.18, 0.28 metallic }
+  }
 }
+#macro Uneven_Grind(T_Clean, Off)
+  texture {
+    bozo
+    turbulence 0.5
+    texture_map { [0.00 T_Clean] [0.46 T_Clean] [0.60 T_Face_Regrind] [1.00 T_Face_Regrind] }
+    scale <16, 1, 7>
+    translate Off
+  }
+#end
+// Behind the boss, where the arms run into the covers, the grinder was not
+// taken so far: the dark skin of the forge is left there, ragged at its
+// edge where the belt stopped.
+#declare T_Forge_Skin = texture {
+  pigment {
+    granite
+    color_map { [0 color rgb <0.17, 0.17, 0.175>] [1 color rgb <0.27, 0.27, 0.275>] }
+    scale 2
+  }
+  normal  { granite 0.12 scale 0.7 }
+  finish  {
+    ambient 0 diffuse 0.30 brilliance 1.4 specular 0.25 roughness 0.04 metallic 0.8
+    reflection { 0.10, 0.18 metallic }
+  }
+}
+#declare F_Forge_Left = function(x, z) {
+  min(1, max(0, (x - 14.2 + 2.4 * (f_noise3d(z * 0.5, 0, x * 0.2) - 0.5)) / 1.6))
+}
+#macro With_Forge_Skin(T_Clean)
+  texture {
+    function { F_Forge_Left(x, z) }
+    texture_map { [0 T_Clean] [1 T_Forge_Skin] }
+  }
+#end
+#declare T_Face_Ground = Uneven_Grind(T_Face_Clean, <3, 0, 11>)
+#declare T_Face_Printed = texture {
+  pigment_pattern { function { F_Print_Jaw(x, y, z) } }
+  texture_map { [0 T_Face_Ground] [0.9 T_Face_Smudged] }
+}
+#declare T_Face = With_Forge_Skin(T_Face_Printed)
 // The sides are left as forged, then tumbled and buffed: fine-pitted and
 // darker than the faces, but bright enough to mirror the paper beside them
 // as a dull orange glow.
@@ -270,7 +294,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // The other half was ground on another day: its lines run a few degrees
 // off, and it was polished a little less, so its sheen is softer and a
 // shade warmer.
-#declare T_Face_B = texture {
+#declare T_Face_B0 = texture {
   pigment { P_Ground_Lines rotate y * 4 scale <0.8, 1, 1.3> }
   normal  { N_Ground_Lines rotate y * 4 scale <0.8, 1, 1.6> }
   finish  {
@@ -278,6 +302,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     reflection { 0.36, 0.50 metallic }
   }
 }
+#declare T_Face_B1 = Uneven_Grind(T_Face_B0, <-21, 0, 4>)
+#declare T_Face_B = With_Forge_Skin(T_Face_B1)
 // The head by the way each part of its surface faces: the ground faces on
 // top, the polished roll of the edges, the forged flanks below it.
 #declare T_Head = texture {
@@ -309,13 +335,13 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
 }
 // The cutter bevels are ground on a wheel across the edge and never
-// polished: matt enough that the key light shows which way each faces, so
-// the near bevel, turned to the light, is pale and the far one grey.
+// polished: a pale satin grey, scored across by the wheel, that shows
+// bright beside the polished faces whichever way the light falls.
 #declare T_Bevel = texture {
-  pigment { color rgb <0.56, 0.57, 0.59> }
-  normal  { bumps 0.03 scale <0.08, 1, 2.5> }
+  pigment { color rgb <0.74, 0.745, 0.76> }
+  normal  { bumps 0.06 scale <0.06, 1, 2.5> }
   finish  {
-    ambient 0 diffuse 0.62 brilliance 1.3 specular 0.3 roughness 0.05 metallic 0.8
+    ambient 0 diffuse 0.80 brilliance 1.0 specular 0.45 roughness 0.05 metallic 0.6
     reflection { 0.10, 0.18 metallic }
   }
 }
@@ -350,43 +376,56 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   finish  { ambient 0 diffuse 0.4 specular 0.2 roughness 0.05 metallic 0.7
             reflection { 0.03, 0.08 metallic } }
 }
-// Dipped covers: glossy PVC, smooth as the dip leaves it, so each grip
-// mirrors the long strip light above it as one crisp bright line that bends
-// over its swells. The dip is never quite even: a faint slow waviness, and
-// the colour a touch deeper where it ran thick. The two were dipped from
-// different batches, so their greens differ a touch.
+// Dipped covers: PVC that cured with a satin skin, not a gloss: the lights
+// show on it as broad soft sheens, never as a mirrored line. The dip is
+// never quite even: a slow waviness, a fine grain in the skin, and the
+// colour a touch deeper where it ran thick. The two were dipped from
+// different batches, so their greens differ a touch. Near the head, where
+// oily fingers hold the tool, grime has worked into the skin.
 // Wear: the centre of a patch on the top of the grip where the palm has
-// rubbed the gloss a little dull, and how long it is.
+// rubbed the skin a little dull and pale, and how long it is.
 #macro Grip_Texture(Col, Off, Wear, Wear_L)
-  #local P = pigment {
+  #local P_Clean = pigment {
     bozo
-    color_map { [0 color Col * 0.94] [1 color Col * 1.04] }
+    color_map { [0 color Col * 0.92] [1 color Col * 1.05] }
     scale <25, 8, 8>
     translate Off
   }
-  // the skin of the dip: long slow waves along the grip and a very faint,
-  // broad orange peel, too gentle to read as texture, only in the highlight
+  #local P_Dirty = pigment {
+    granite
+    color_map { [0 color Col * 0.62 + <0.012, 0.008, 0.0>] [1 color Col * 0.80 + <0.010, 0.006, 0>] }
+    scale 3
+    translate Off
+  }
+  #local Ox = Off.x;
+  #local P = pigment {
+    function { min(1, max(0, (x - 30) / 22 + 0.35 * (f_noise3d(x * 0.3, y * 0.3, z * 0.3 + Ox) - 0.5))) }
+    pigment_map { [0 P_Dirty] [0.55 P_Clean] [1 P_Clean] }
+  }
+  // the skin of the dip: slow waves along the grip and a fine tooth that
+  // breaks up the sheen
   #local N = normal {
     average
     normal_map {
       [2 bumps 0.03 scale <16, 5, 5>]
-      [1 wrinkles 0.025 scale <9, 3, 3>]
-      [1 bumps 0.012 scale 1.2]
+      [1 wrinkles 0.02 scale <9, 3, 3>]
+      [2 bumps 0.05 scale 0.3]
+      [1 granite 0.04 scale 1.5]
     }
     translate Off
   }
   #local T_Skin = texture {
     pigment { P }
     normal { N }
-    finish { ambient 0 diffuse 0.62 specular 0.55 roughness 0.006
-             reflection { 0.055, 0.18 falloff 2.2 } }
+    finish { ambient 0 diffuse 0.62 brilliance 1.1 specular 0.30 roughness 0.035
+             reflection { 0.02, 0.085 falloff 2.2 } }
   }
-  // rubbed: the gloss dulled by hands, a hair paler
+  // rubbed: the skin worn duller by hands, a hair paler
   #local T_Rubbed = texture {
-    pigment { color Col * 1.07 + 0.006 }
-    normal { average normal_map { [2 N] [1 bumps 0.05 scale <1.5, 0.3, 0.3>] } }
-    finish { ambient 0 diffuse 0.66 specular 0.30 roughness 0.03
-             reflection { 0.025, 0.10 falloff 2.2 } }
+    pigment { color Col * 1.10 + 0.008 }
+    normal { average normal_map { [2 N] [1 bumps 0.08 scale <1.5, 0.3, 0.3>] } }
+    finish { ambient 0 diffuse 0.68 specular 0.14 roughness 0.08
+             reflection { 0.008, 0.04 falloff 2.2 } }
   }
   #local Wx = Wear.x;
   #local Wz = Wear.z;
@@ -512,12 +551,36 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     [1.0 T_Shaded]
   }
 }
-// The step's wall is dark only where it stands as a wall, at the face;
-// lower down, where the halves' rounded edges meet, it is hardly a step at
-// all and shows the same polished roll as the edges round it.
+// The step's wall is the boss's forged edge, left as it came from the die
+// and only linished: a dull, mottled grey that the key light, low from the
+// left, reaches on the near side, so it shows as a narrow band of its own
+// between the bright arris above and the dark joint below. Lower down,
+// where the halves' rounded edges meet, it is hardly a step at all and
+// shows the same polished roll as the edges round it.
+#declare T_Lap_Step = texture {
+  pigment {
+    granite
+    color_map { [0 color rgb <0.30, 0.30, 0.31>] [1 color rgb <0.42, 0.42, 0.43>] }
+    scale 0.8
+  }
+  normal  { bumps 0.12 scale <0.5, 0.12, 0.5> }
+  finish  {
+    ambient 0 diffuse 0.55 brilliance 1.3 specular 0.3 roughness 0.04 metallic 0.8
+    reflection { 0.06, 0.14 metallic }
+  }
+}
 #declare T_Lap_Wall = texture {
   function { min(1, max(0, (y - (Top_Y - Lap_Drop - 1.6)) / 0.8)) }
-  texture_map { [0 T_Roll] [1 T_Step] }
+  texture_map { [0 T_Roll] [1 T_Lap_Step] }
+}
+// The boss's top edge was broken with a file: a narrow bright facet.
+#declare T_Arris = texture {
+  pigment { color rgb <0.80, 0.81, 0.83> }
+  normal  { bumps 0.08 scale <0.2, 0.2, 0.2> }
+  finish {
+    ambient 0 diffuse 0.55 brilliance 1.5 specular 0.8 roughness 0.015 metallic 0.8
+    reflection { 0.25, 0.40 metallic }
+  }
 }
 #declare Lap_Cut = intersection {
   object { Lower_Half texture { T_Teeth } }
@@ -526,19 +589,21 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // The step's upper edge is broken by a narrow chamfer, which catches the
 // light as a fine bright arc.
-#declare Lap_Chamfer_W = 0.3;
+#declare Lap_Chamfer_W = 0.42;
 #declare Lap_Chamfer = intersection {
   object { Lower_Half }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.01 }
   cone { <0, Top_Y - Lap_Chamfer_W - 20, 0>, Lap_R + 20,
          <0, Top_Y + 1, 0>, Lap_R - Lap_Chamfer_W - 1 inverse }
-  texture { T_Edge }
+  texture { T_Arris }
 }
-// The lower half does not quite meet the step: a hair of dark gap at its
-// foot, where the boss's edge crosses the lower half.
+// The lower half does not quite meet the step: a dark gap at its foot,
+// where the boss's edge crosses the lower half. The halves were not
+// machined round the same centre, so the gap opens from a hair near the
+// jaws to half a millimetre toward the near flank.
 #declare Lap_Gap = intersection {
   object { Lower_Half }
-  cylinder { <0, Top_Y - Lap_Drop - 0.7, 0>, <0, 40, 0>, Lap_R + 0.36 }
+  cylinder { <0, Top_Y - Lap_Drop - 0.7, 0>, <0, 40, 0>, Lap_R + 0.30 translate <0.16, 0, -0.22> }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
   texture { T_Slit }
 }
@@ -561,18 +626,59 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Pipe_H  = 2.9;      // its half width
 #declare Cut_X   = -17.4;    // centre of the side cutter
 #declare Cut_E   = 1.3;      // half length of the straight cutting edge
-#declare Cut_D   = 0.9;      // depth of the bevels at the edge
-#declare Cut_W   = 1.5;      // width of each bevel on the face
-#declare Cut_End = 3.3;      // how far the bevels run out past the edge
+#declare Cut_D   = 0.7;      // depth of the bevels at the edge
+#declare Cut_W   = 1.8;      // width of each bevel on the face
+#declare Cut_End = 2.9;      // how far the bevels run out past the edge
 #declare Gap_W   = 0.13;     // half width of the gap between the jaws
 #declare Jaw_C   = 0.22;     // the chamfer along the gap
 
-#declare Jaw_Gap = box { <Tip_X - 2, -30, -Gap_W>, <-Lap_R, 30, Gap_W> texture { T_Slit } }
+// The height of the upper half's face along the tool, for textures that
+// follow it down the jaws.
+#declare F_Head_Top = function(x) {
+  select(x - Taper_X, Top_Y - pow(Taper_X - x, 2) / (2 * Jaw_R),
+         select(x - Back_X, Top_Y, Top_Y - pow(x - Back_X, 2) / (2 * Back_R)))
+}
+// The gap's far wall is the upper jaw's side, standing above the lower
+// jaw's face: milled grey where the light still reaches it near the top,
+// darkening down into the gap, with the upper jaw's broken arris as a hair
+// of brighter steel along its top.
+#declare T_Jaw_Wall = texture {
+  function { min(1, max(0, (F_Head_Top(x) - y) / 1.6)) }
+  texture_map {
+    [0.00 T_Edge]
+    [0.06 T_Edge]
+    [0.10 T_Teeth]
+    [0.45 T_Step]
+    [0.75 T_Slit]
+    [1.00 T_Slit]
+  }
+}
+// The jaws were fitted by hand, and never close quite evenly: the gap
+// opens and pinches a little along its length.
+#declare Jaw_Gap = prism {
+  linear_sweep linear_spline -30, 30, 2 * 24 + 1,
+  #local S = seed(667);
+  #for (I, 0, 23)
+    #local X = Tip_X - 2 + I * (Tip_X * -1 - Lap_R + 2) / 23;
+    <X, 0.06 + 0.11 * (0.5 + 0.5 * sin(X * 0.55 + 1)) + (I > 0 ? RRand(0, 0.04, S) : 0)>,
+  #end
+  #for (I, 23, 0, -1)
+    #local X = Tip_X - 2 + I * (Tip_X * -1 - Lap_R + 2) / 23;
+    <X, -0.05 - 0.06 * (0.5 + 0.5 * sin(X * 0.8 + 2)) - RRand(0, 0.03, S)>,
+  #end
+  <Tip_X - 2, 0.06 + 0.11 * (0.5 + 0.5 * sin((Tip_X - 2) * 0.55 + 1))>
+  texture { T_Jaw_Wall }
+}
 
+// The jaws' top edges are broken along the gap. The upper jaw's arris is a
+// hair; the lower jaw's edge was rounded off wider and flatter, so it tips
+// up toward the lights and shows as a bright line along the foot of the
+// gap, wider in some places than in others.
 #declare Jaw_Chamfers = union {
   #local X = Tip_X - 2;
   #while (X < Cut_X - Cut_E - Cut_End)
     #local X1 = min(X + 2, Cut_X - Cut_E - Cut_End);
+    #local C_Lo = 0.20 + 0.08 * sin(X * 0.43 + 0.5);
     union {
       // upper jaw, face at y = 0
       intersection {
@@ -581,8 +687,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
       }
       // lower jaw, face at y = -Lap_Drop
       intersection {
-        plane { <0, -1, -1>, 0 translate y * (-Lap_Drop - Jaw_C) }
-        box { <X, -Lap_Drop - Jaw_C - 1, -Jaw_C - 0.5>, <X1, 5, 0> }
+        plane { <0, -1, -0.5>, 0 translate y * (-Lap_Drop - C_Lo) }
+        box { <X, -Lap_Drop - C_Lo - 1, -C_Lo * 2 - 0.5>, <X1, 5, 0> }
       }
       On_Face((X + X1) / 2)
     }
@@ -708,37 +814,41 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 
 // Side cutter: each jaw ground to a bevel sloping down to its cutting edge;
 // closed, the edges meet on the parting line, so from above the two bevels
-// make a short V groove. The edges rise out of the face at both ends, and
-// with them the bevels, so the groove is pointed at both ends.
-#macro Cutter_Bevel(Side, Y)
-  #local Sz = Side * Cut_D / Cut_W;
-  #local Kx = Cut_D / Cut_End;
+// make a short V groove. The upper jaw's face stands higher, so its bevel
+// is ground that much deeper and the two edges meet at one height: only a
+// fine dark line is left between the bevels. The edges rise out of the
+// face at both ends, and with them the bevels, so the groove is pointed at
+// both ends. D: the bevel's depth below its own face, W: its width there.
+#macro Cutter_Bevel(Side, Y, D, W)
+  #local Sz = Side * D / W;
+  #local Kx = D / Cut_End;
   intersection {
-    plane { <0, -1, Sz>, 0 translate y * -Cut_D }
-    plane { < Kx, -1, Sz>, 0 translate <Cut_E, -Cut_D, 0> }
-    plane { <-Kx, -1, Sz>, 0 translate <-Cut_E, -Cut_D, 0> }
+    plane { <0, -1, Sz>, 0 translate y * -D }
+    plane { < Kx, -1, Sz>, 0 translate <Cut_E, -D, 0> }
+    plane { <-Kx, -1, Sz>, 0 translate <-Cut_E, -D, 0> }
     box { <-10, -5, 0>, <10, 5, 10 * Side> }
     translate <Cut_X, Y, 0>
   }
 #end
 // The cutting edges are honed last, a narrow steeper facet along each
-// edge: it shows as a fine bright line either side of the gap.
+// edge: it shows as a fine bright line either side of the gap. Y: the
+// height of the edge.
 #macro Cutter_Hone(Side, Y)
   intersection {
     plane { <0, -1,  1.3>, 0 }
     plane { <0, -1, -1.3>, 0 }
     box { <-Cut_E, -5, 0>, <Cut_E, 5, 10 * Side> }
-    translate <Cut_X, Y - Cut_D - 0.35, 0>
+    translate <Cut_X, Y - 0.2, 0>
   }
 #end
 #declare Cutter = union {
-  Cutter_Bevel( 1, 0)
-  Cutter_Bevel(-1, -Lap_Drop)
+  Cutter_Bevel( 1, 0, Cut_D + Lap_Drop, Cut_W * (Cut_D + Lap_Drop) / Cut_D * 0.8)
+  Cutter_Bevel(-1, -Lap_Drop, Cut_D, Cut_W)
   texture { T_Bevel }
 }
 #declare Cutter_Edge = union {
-  Cutter_Hone( 1, 0)
-  Cutter_Hone(-1, -Lap_Drop)
+  Cutter_Hone( 1, -Lap_Drop - Cut_D)
+  Cutter_Hone(-1, -Lap_Drop - Cut_D)
   texture { T_Edge }
 }
 
@@ -765,39 +875,66 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   texture { T_Gap_Wall }
 }
 
-// Rivet: a pressed pin whose head was finished with the faces and then
-// polished: smooth and gently domed, standing a little proud of the boss.
-// Its edge is turned round on a small radius, which catches the light as a
-// crisp bright ring on the side toward the softbox and goes dark on the
-// other. Round its foot a hair of dark gap and old grease.
+// Rivet: a soft steel pin peened over cold after the halves were put
+// together. The hammer left its head low and only a little domed, dented
+// and matt grey, never touched by the polishing wheel, so it reads duller
+// and flatter than the polished boss round it; only the rolled-over rim,
+// where the hammer glanced, is burnished a little. Round its foot a hair of
+// dark gap and old grease.
 #declare Rivet_R    = 4.7;    // radius of the head at its foot
-#declare Rivet_P    = 0.5;    // how far its rim stands above the boss
-#declare Rivet_Roll = 0.38;   // radius of the turned rim
-#declare Rivet_Dome = 0.45;   // how much higher the face is in the middle
+#declare Rivet_P    = 0.24;   // how far its rim stands above the boss
+#declare Rivet_Roll = 0.30;   // radius of the rolled rim
+#declare Rivet_Dome = 0.55;   // how much higher the face is in the middle
 #declare Rivet_Top  = Top_Y + Rivet_P;
 #declare Rivet_In   = Rivet_R - Rivet_Roll;
 #declare Rivet_SR   = (Rivet_In * Rivet_In + Rivet_Dome * Rivet_Dome) / (2 * Rivet_Dome);
-// polished round and round on a buff: the finest circular lines, and a
-// mirror that shows the softbox as a soft bright patch on the dome
-#declare T_Rivet_Face = texture {
-  pigment { color rgb <0.58, 0.585, 0.60> }
-  normal {
-    average
-    normal_map {
-      [1 onion 0.012 scale 0.09]
-      [1 bumps 0.004 scale 0.8]
-    }
+// the peen's facets: shallow overlapping dents, a few of them bigger; the
+// steel between them grey and dull, darker with grime in the low spots
+#declare N_Peen = normal {
+  average
+  normal_map {
+    [2 crackle 0.45 scale 1.1 turbulence 0.25]
+    [1 dents 0.3 scale 0.7]
+    [1 granite 0.08 scale 0.3]
   }
+}
+#declare T_Rivet_Peened = texture {
+  pigment {
+    granite
+    color_map {
+      [0.0 color rgb <0.30, 0.295, 0.29>]
+      [0.5 color rgb <0.44, 0.445, 0.45>]
+      [1.0 color rgb <0.50, 0.505, 0.51>]
+    }
+    scale 2.5
+  }
+  normal { N_Peen }
   finish {
-    ambient 0 diffuse 0.10 brilliance 2.5 specular 0.6 roughness 0.006 metallic 1
-    reflection { 0.50, 0.65 metallic }
+    ambient 0 diffuse 0.50 brilliance 1.2 specular 0.30 roughness 0.05 metallic 0.6
+    reflection { 0.10, 0.16 metallic }
+  }
+}
+// toward the rim the dents hold old grease and dirt
+#declare T_Rivet_Grimy = texture {
+  pigment { granite color_map { [0 color rgb <0.13, 0.12, 0.11>] [1 color rgb <0.27, 0.265, 0.26>] } scale 1.2 }
+  normal { N_Peen }
+  finish { ambient 0 diffuse 0.5 brilliance 1.1 specular 0.12 roughness 0.07 metallic 0.5
+           reflection { 0.03, 0.06 metallic } }
+}
+#declare T_Rivet_Face = texture {
+  function { min(1, max(0, (sqrt(x * x + z * z) - 2.9 + 0.8 * f_noise3d(x * 0.9, 0, z * 0.9)) / 1.3)) }
+  texture_map {
+    [0.0 T_Rivet_Peened]
+    [0.4 T_Rivet_Peened]
+    [1.0 T_Rivet_Grimy]
   }
 }
 #declare T_Rivet_Rim = texture {
-  pigment { color rgb <0.66, 0.67, 0.69> }
+  pigment { color rgb <0.50, 0.505, 0.51> }
+  normal  { bumps 0.15 scale 0.4 }
   finish  {
-    ambient 0 diffuse 0.14 brilliance 2.5 specular 0.9 roughness 0.004 metallic 1
-    reflection { 0.55, 0.72 metallic }
+    ambient 0 diffuse 0.45 brilliance 1.5 specular 0.4 roughness 0.03 metallic 0.8
+    reflection { 0.12, 0.22 metallic }
   }
 }
 #declare Rivet = union {

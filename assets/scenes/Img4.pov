@@ -219,42 +219,7 @@ plane {
   rotate y * -9                   // the plank lies a little askew
 }
 
-// The board was brushed off before the shot; two curls from the last hole
-// were missed, one in front of the point and a smaller one, half unwound,
-// further back by the bar.
-// a curl: a thin ribbon of shaving, as wide as the lip cut it, wound up
-// tighter toward its inner end and lying on its side; Rc its radius, Tt its
-// turns, each turn Pitch_K * Rc further along than the last
-#macro Chip_Curl(P, Rc, Tt, Pitch_K, Wd, Squash, Tilt, Turn, Col)
-  #local Np = 10 + floor(24 * Tt);
-  mesh {
-    #for (Q, 0, Np - 1)
-      #local Ta = 2 * pi * Tt * Q / Np;
-      #local Tb = 2 * pi * Tt * (Q + 1) / Np;
-      // not a true helix: the shaving sprang open unevenly as it came off,
-      // and its edges are torn a little
-      #local Ra = Rc * (1 - 0.4 * Q / Np) * (1 + 0.1 * sin(Ta * 1.7 + Tilt));
-      #local Rb = Rc * (1 - 0.4 * (Q + 1) / Np) * (1 + 0.1 * sin(Tb * 1.7 + Tilt));
-      #local Wa = Wd * (0.85 + 0.15 * sin(Ta * 5.3 + Turn)) / 2;
-      #local Wb = Wd * (0.85 + 0.15 * sin(Tb * 5.3 + Turn)) / 2;
-      #local A1 = <Ra * cos(Ta), Rc * Pitch_K * Ta / (2 * pi) - Wa, Ra * sin(Ta)>;
-      #local A2 = <Ra * cos(Ta), Rc * Pitch_K * Ta / (2 * pi) + Wa, Ra * sin(Ta)>;
-      #local B1 = <Rb * cos(Tb), Rc * Pitch_K * Tb / (2 * pi) - Wb, Rb * sin(Tb)>;
-      #local B2 = <Rb * cos(Tb), Rc * Pitch_K * Tb / (2 * pi) + Wb, Rb * sin(Tb)>;
-      triangle { A1, A2, B2 }
-      triangle { A1, B2, B1 }
-    #end
-    scale <1, 1, Squash>
-    rotate <90, 0, Tilt>
-    rotate y * Turn
-    translate P + y * Rc * 0.95
-    pigment { rgb Col }
-    normal { bumps 0.4 scale <0.04, 0.01, 0.01> }
-    finish { ambient 0 diffuse 0.85 specular 0.08 roughness 0.04 }
-  }
-#end
-Chip_Curl(<8.5, 0, -0.9>, 0.2, 2.2, 0.75, 0.13, 0.8, 7, 62, <0.82, 0.50, 0.22>)
-Chip_Curl(<4.4, 0, -1.3>, 0.13, 1.2, 1.1, 0.1, 0.65, -10, 205, <0.70, 0.42, 0.19>)
+// The board was brushed off before the shot.
 
 // ---------------------------------------------------------------- the drill
 // Local frame: axis along x, the flutes begin at x = 0, the shank reaches
@@ -280,11 +245,13 @@ Chip_Curl(<4.4, 0, -1.3>, 0.13, 1.2, 1.1, 0.1, 0.65, -10, 205, <0.70, 0.42, 0.19
 #declare Shank_L = 5.6;
 #declare Chamfer = 0.05;
 // how far the bit is turned about its axis. Seen from the side only one
-// flank ever faces the camera; turned like this, the point's outline is a
-// sharp 118 degree apex on the axis, with a lip along its lower side and the
-// other lip's flank along its upper one, instead of an oval end face; a
-// little further over, the chisel edge shows as a short crease at the apex
-#ifndef (Roll) #declare Roll = 15; #end
+// flank ever faces the camera; turned like this, the last flute runs out
+// along the top of the point to the lip, the flank below the lip faces the
+// camera and the lamp at the right, and the other flank falls away in shade
+// above it, so the end reads as a ground cone with its apex on the axis.
+// Turned much further the near flank squares up to the camera and the end
+// looks sawn off.
+#ifndef (Roll) #declare Roll = 35; #end
 // the camera looks down on the bar from about 30 degrees above the board, so
 // the face it sees lies some 60 degrees round from the top, less the roll
 #declare Shank_Face = radians(-60.6 - Roll);
@@ -572,36 +539,53 @@ texture {
   }
 }
 
-// the flutes are milled and left rough: a dull, darker grey, mottled
-// where the tempering scale was not quite ground off, that takes the light
-// as a groove and mirrors little. Deeper in, less light reaches: the floor
-// of each groove, over the web, is the darkest line on the bit.
+// The flutes are ground too, along the helix, but on a formed wheel that
+// leaves them less fine than the lands: grey steel with a satin sheen that
+// mirrors the board's warm brown and the room in soft, smeared patches, and
+// here and there a mottle of tempering scale not quite ground off. The
+// groove's two faces curve in toward the web; the deeper a point lies, the
+// less of the room it sees, so each face darkens toward the web, whose
+// floor is the darkest line on the bit, but nowhere goes black.
 #declare Flute_Scale = pigment {
   function { 0.6 * f_noise3d(x * 1.6, y * 6, z * 6) + 0.4 * f_noise3d(x * 7, y * 20, z * 20) + F_Heat(x, y, z) * 0.3 }
   color_map {
-    [0.30 rgb <0.15, 0.155, 0.165>]
-    [0.55 rgb <0.21, 0.21, 0.215>]
-    [0.80 rgb <0.27, 0.235, 0.19>]
+    [0.30 rgb <0.50, 0.505, 0.51>]
+    [0.55 rgb <0.58, 0.58, 0.585>]
+    [0.72 rgb <0.55, 0.53, 0.50>]
+    [0.85 rgb <0.50, 0.45, 0.38>]
   }
+}
+// how deep in the groove a point lies: 0 on the web, 1 at the rim; uneven
+// along the groove, as the wheel wandered
+#declare F_Groove_D = function(x, y, z) {
+  min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R)
+    + 0.18 * (f_noise3d(x * 0.9, y * 1.5, z * 1.5) - 0.5)))
+}
+// the wheel's lines run along the helix: across the section they are
+// bunched and uneven, along it they hardly change
+#declare F_Flute_Lines = function(x, y, z) {
+  0.6 * f_noise3d(sqrt(y * y + z * z) * 60, (atan2(z, y) + Twist * x) * 0.4, 0.7)
+  + 0.4 * f_noise3d(sqrt(y * y + z * z) * 17, (atan2(z, y) + Twist * x) * 1.5, 2.9)
 }
 #declare Flute_Plain = texture {
   pigment {
-    // and not evenly so: the scale and the light vary along each groove
-    function {
-      min(1, max(0, (sqrt(y * y + z * z) - Web_R) / (R - Web_R)
-        + 0.32 * (f_noise3d(x * 0.9, y * 1.5, z * 1.5) - 0.5)))
-    }
+    function { F_Groove_D(x, y, z) }
     pigment_map {
-      [0.00 rgb <0.02, 0.02, 0.022>]
-      [0.20 rgb <0.035, 0.035, 0.04>]
-      [0.50 Flute_Scale color_map { [0.30 rgb 0.07] [0.55 rgb 0.10] [0.80 rgb <0.13, 0.11, 0.09>] }]
-      [0.85 Flute_Scale]
+      [0.00 rgb <0.11, 0.11, 0.115>]
+      [0.30 Flute_Scale color_map { [0.30 rgb 0.25] [0.55 rgb 0.29] [0.80 rgb <0.30, 0.27, 0.24>] }]
+      [0.75 Flute_Scale]
     }
   }
-  normal { granite 0.05 scale 0.12 }
+  normal {
+    average
+    normal_map {
+      [2 function { F_Flute_Lines(x, y, z) } 0.12]
+      [1 granite 0.03 scale 0.12]
+    }
+  }
   finish {
-    ambient 0 diffuse 0.4 brilliance 1.2 specular 0.07 roughness 0.06 metallic 0.7
-    reflection { 0.015, 0.06 metallic 0.8 }
+    ambient 0 diffuse 0.34 brilliance 1.4 specular 0.3 roughness 0.035 metallic 0.8
+    reflection { 0.22, 0.42 metallic 0.85 }
     conserve_energy
   }
 }
@@ -740,15 +724,17 @@ texture {
 // The shank: ground round like the margins. The chuck's jaws have rubbed
 // its end in three places and someone has held it between finger and thumb.
 // The maker etched his mark on it: a ring round a tall diamond and a
-// small lozenge after it, sharp-edged, dark and matt, worn through here and
-// there where the chuck and the fingers rub.
+// small lozenge after it, a little up the curve from the face the camera
+// sees, so it narrows as the bar turns away. The etch is shallow and only
+// frosts the steel a shade darker; years in and out of a chuck and a drawer
+// have rubbed most of it away.
 // where on the face the camera sees: along the bar from the mark's centre,
 // and round it, in centimetres of surface
 #declare Mark_X = -3.25;
-#declare F_Mark_V = function(y, z) { R * (atan2(z, y) - Shank_Face) }
+#declare F_Mark_V = function(y, z) { R * (atan2(z, y) - Shank_Face - 0.5) }
 // 1 inside a shape whose edge lies where D crosses 0 (inside positive); the
-// edge a small fraction of a pixel wide, as an etching's is
-#declare F_Sharp = function(D) { max(0, min(1, D / 0.004 + 0.5)) }
+// acid creeps a little under the resist, so the edge is not quite clean
+#declare F_Sharp = function(D) { max(0, min(1, D / 0.012 + 0.5)) }
 #declare F_Mark_Shape = function(Xm, Vm) {
   max(
     // the ring
@@ -763,8 +749,8 @@ texture {
   F_Mark_Shape(x - Mark_X, F_Mark_V(y, z))
   // worn through in patches with ragged but sharp edges, mostly on the
   // side the fingers rub
-  * max(0, min(1, (0.9 - f_noise3d(x * 11, y * 11, z * 11) - 0.3 * f_noise3d(x * 40, y * 40, z * 40)
-                  - 0.12 * max(0, (x - Mark_X) / 0.4)) / 0.03))
+  * max(0, min(1, (0.78 - f_noise3d(x * 11, y * 11, z * 11) - 0.3 * f_noise3d(x * 40, y * 40, z * 40)
+                  - 0.12 * max(0, (x - Mark_X) / 0.4)) / 0.08))
 }
 // how hot the bar got where the fluting wheel ran out, 0 .. 1
 #declare F_Shank_Heat = function(x, y, z) {
@@ -800,13 +786,13 @@ texture {
   }
   finish { ambient 0 diffuse 0.45 specular 0.2 roughness 0.05 }
 }
-// the etching: dark grey and matt, so it neither mirrors nor shines
+// the etching: a frosted grey that takes the shine off, no more
 #declare Shank_Etch = texture {
   pigment {
     function { F_Mark(x, y, z) }
     color_map {
-      [0.00 rgbt <0.10, 0.10, 0.105, 1>]
-      [1.00 rgbt <0.075, 0.075, 0.08, 0.04>]
+      [0.00 rgbt <0.38, 0.38, 0.385, 1>]
+      [1.00 rgbt <0.34, 0.34, 0.345, 0.55>]
     }
   }
   finish { ambient 0 diffuse 0.6 specular 0.05 roughness 0.12 }
@@ -905,12 +891,12 @@ texture {
     function {
       // the key light is behind the bit, so the shade runs out toward the
       // camera; on the far side only the room's light is cut off
-      // (the camera sees the board again some 2 mm in front of the line
-      // of contact: the first term is the black line there). Under a
-      // groove the line goes and the shade opens.
-      min(1, select(z, (0.08 + 1.6 * F_Touch(x)) * exp(-pow(z / 0.24, 2))
-                       + (0.2 + 0.3 * F_Touch(x)) * exp(-pow(z / 0.9, 2))
-                       + 0.26 * exp(-pow(z / 2.2, 2)),
+      // (the camera sees the board again some 3 mm in front of the line
+      // of contact: the first term is the dark, tight shade there, gone
+      // within a few millimetres). Under a groove the shade lifts a little.
+      min(1, select(z, (0.8 + 1.0 * F_Touch(x)) * exp(-pow(z / 0.45, 2))
+                       + (0.15 + 0.2 * F_Touch(x)) * exp(-pow(z / 1.0, 2))
+                       + 0.12 * exp(-pow(z / 2.2, 2)),
                        (0.12 + 1.2 * F_Touch(x)) * exp(-pow(z / 0.3, 2))
                        + 0.33 * exp(-pow(z / 2.6, 2))))
       // and the ends of the bar shade the board round them a little

@@ -932,9 +932,9 @@ union {
 #declare Handle_Oiled = finish {
   ambient 0
   diffuse 0.72
-  specular 0.6
-  roughness 0.01
-  reflection { 0.02, 0.09 fresnel on }
+  specular 0.8
+  roughness 0.008
+  reflection { 0.035, 0.12 fresnel on }
   conserve_energy
 }
 #declare Handle_Worn = finish {
@@ -965,7 +965,7 @@ union {
 // The pores: open, so the varnish sank into them and dirt settled there,
 // short dark dashes along the grain, thickest in the darker streaks.
 #declare Handle_Pore_F = function(x, y, z) {
-  f_noise3d(Handle_Round(x, z) * 24, y * 2.6, 4.1)
+  f_noise3d(Handle_Round(x, z) * 17, y * 2.2, 4.1)
   - 0.25 * (Beech_Tone(x, y, z) - 0.5)
 }
 #declare Handle_Pores = texture {
@@ -973,9 +973,9 @@ union {
     function { Handle_Pore_F(x, y, z) }
     color_map {
       [0.00 rgbt 1]
-      [0.735 rgbt 1]
-      [0.77 rgbt <0.07, 0.03, 0.012, 0.5>]
-      [1.00 rgbt <0.05, 0.022, 0.01, 0.25>]
+      [0.745 rgbt 1]
+      [0.775 rgbt <0.06, 0.026, 0.01, 0.4>]
+      [1.00 rgbt <0.04, 0.018, 0.008, 0.15>]
     }
   }
   finish { ambient 0 diffuse 0.7 }

@@ -538,7 +538,9 @@ difference {
 #declare Block_Lo = -0.36;              // its bottom and top, from C
 #declare Block_Hi = 0.26;
 #declare Block_Ch = 0.07;               // the chamfer on its edges
-#declare Ledge_W = 0.22;                // the jaw's ledge the plate leaves bare
+// the jaw's ledge the plate leaves bare: the plate of the clamp by the
+// handle has been filed back further, one of the two being a replacement
+#macro Ledge_W(Side) (0.27 + 0.05 * Side) #end
 #declare Block_Dull = pigment {
   granite
   scale 0.3
@@ -605,7 +607,7 @@ difference {
         + exp(-(pow(Side * x - Block_W, 2) / 0.02 + pow(y + 0.05, 2) / 0.012)) * 0.8
         // the plate's edge shades the ledge in a thin line either side of
         // the blade where it goes in
-        + exp(-pow(Side * x - (Block_W - Ledge_W), 2) / 0.004) * (y < -0.02) * 0.9)
+        + exp(-pow(Side * x - (Block_W - Ledge_W(Side)), 2) / 0.004) * (y < -0.02) * 0.9)
     }
     color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0.2>] }
   }
@@ -641,7 +643,7 @@ union {
     box { <-Block_W - 0.1, -0.078, -Block_D - 0.1>, <Block_W + 0.1, -0.028, Block_D + 0.1> }
     // the plate stops short of the jaw on the blade's side, so the blade
     // is seen lying on the jaw's ledge and going in under the plate's edge
-    box { <Side * (Block_W - Ledge_W), -0.061, -Block_D - 0.1>,
+    box { <Side * (Block_W - Ledge_W(Side)), -0.061, -Block_D - 0.1>,
           <Side * (Block_W + 0.1), Block_Hi + 0.1, Block_D + 0.1> }
     texture { Block_Steel }
     texture { Block_Grime translate C }
@@ -650,7 +652,7 @@ union {
   }
   // the slot's dark inside, so it reads as a cut and not a line
   box {
-    <-Block_W + 0.01, -0.076, -Block_D + 0.01>, <Block_W - Ledge_W - 0.01, -0.030, Block_D - 0.01>
+    <-Block_W + 0.01, -0.076, -Block_D + 0.01>, <Block_W - Ledge_W(Side) - 0.01, -0.030, Block_D - 0.01>
     texture { pigment { rgb 0.012 } finish { ambient 0 diffuse 0.3 } }
     rotate y * (Turn * 0.02 - 1.5)
   }

@@ -538,6 +538,9 @@ difference {
 #declare Block_Lo = -0.36;              // its bottom and top, from C
 #declare Block_Hi = 0.26;
 #declare Block_Ch = 0.07;               // the chamfer on its edges
+// the jaw's ledge the plate leaves bare: the plate of the clamp by the
+// handle has been filed back further, one of the two being a replacement
+#macro Ledge_W(Side) (0.27 + 0.05 * Side) #end
 #declare Block_Dull = pigment {
   granite
   scale 0.3
@@ -601,7 +604,10 @@ difference {
       min(1,
         exp(-pow((Block_D - z) / 0.16, 2)) * exp(-pow(max(0, abs(x) - 0.45) / 0.08, 2))
           * (y > -0.15) * 0.9
-        + exp(-(pow(Side * x - Block_W, 2) / 0.02 + pow(y + 0.05, 2) / 0.012)) * 0.8)
+        + exp(-(pow(Side * x - Block_W, 2) / 0.02 + pow(y + 0.05, 2) / 0.012)) * 0.8
+        // the plate's edge shades the ledge in a thin line either side of
+        // the blade where it goes in
+        + exp(-pow(Side * x - (Block_W - Ledge_W(Side)), 2) / 0.004) * (y < -0.02) * 0.9)
     }
     color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0.2>] }
   }
@@ -632,8 +638,13 @@ union {
             rotate y * 45 }
     }
     // the slot, sawn right through level with the blade: the blade's end
-    // passes through it and stands out of the far side
-    box { <-Block_W - 0.1, -0.095, -Block_D - 0.1>, <Block_W + 0.1, -0.005, Block_D + 0.1> }
+    // passes through it and stands out of the far side; the part above it
+    // is the plate the nut presses down on the blade
+    box { <-Block_W - 0.1, -0.078, -Block_D - 0.1>, <Block_W + 0.1, -0.028, Block_D + 0.1> }
+    // the plate stops short of the jaw on the blade's side, so the blade
+    // is seen lying on the jaw's ledge and going in under the plate's edge
+    box { <Side * (Block_W - Ledge_W(Side)), -0.061, -Block_D - 0.1>,
+          <Side * (Block_W + 0.1), Block_Hi + 0.1, Block_D + 0.1> }
     texture { Block_Steel }
     texture { Block_Grime translate C }
     texture { Block_Shade(Side) }
@@ -641,7 +652,7 @@ union {
   }
   // the slot's dark inside, so it reads as a cut and not a line
   box {
-    <-Block_W + 0.01, -0.093, -Block_D + 0.01>, <Block_W - 0.01, -0.007, Block_D - 0.01>
+    <-Block_W + 0.01, -0.076, -Block_D + 0.01>, <Block_W - Ledge_W(Side) - 0.01, -0.030, Block_D - 0.01>
     texture { pigment { rgb 0.012 } finish { ambient 0 diffuse 0.3 } }
     rotate y * (Turn * 0.02 - 1.5)
   }
@@ -892,20 +903,46 @@ union {
     exp(-pow((y - 4.2) / 2.2, 2)) * (0.75 + 0.35 * x / 1.3)
     + 0.45 * (f_noise3d(x * 1.6, y * 0.9, z * 1.6) - 0.5)))
 }
-// An oil finish, not a lacquer: it soaks in and leaves a satin that shows
-// the soft box as a broad, soft sheen, broken wherever the fibres stand up.
+// Where round the handle a point lies, seen from its axis: the blank was
+// split along the grain and turned, so its streaks run round with the
+// surface, drawn in toward the axis over each neck and out over each swell.
+#declare Handle_Round = function(x, z) { atan2(z, x) * 1.2 }
+// Streaks along the grain: bands of darker and paler fibre a millimetre or
+// three wide, of uneven width, now and then a broad dark one; where the
+// tool cut deeper into the blank, at the neck, the layers below show
+// through and cross them at a slant. And a slow change from end to end.
+#declare Beech_Tone = function(x, y, z) {
+  0.5
+  + 1.25 * (f_noise3d(Handle_Round(x, z) * 5.5, y * 0.11, 0.3) - 0.5)
+  + 0.55 * (f_noise3d(Handle_Round(x, z) * 14 + 3, y * 0.22, 1.7) - 0.5)
+  + 0.45 * (f_noise3d(z * 3.5 + 7, y * 0.09 - x * 0.6, 2.9) - 0.5)
+  + 0.05 * (y - 5.5)
+}
+#declare Handle_Wood_Colour = pigment {
+  function { min(1, max(0, Beech_Tone(x, y, z))) }
+  color_map {
+    [0.00 rgb <0.115, 0.052, 0.022>]
+    [0.30 rgb <0.18, 0.085, 0.038>]
+    [0.45 rgb <0.235, 0.118, 0.055>]
+    [0.62 rgb <0.27, 0.14, 0.068>]
+    [1.00 rgb <0.36, 0.20, 0.105>]
+  }
+}
+// The finish: an oil varnish rubbed in and built up a little, so the soft
+// box shows in it as a narrow sheen along the top of the round that bends
+// with every swell and neck; and where it is worn through, dull wood.
 #declare Handle_Oiled = finish {
   ambient 0
-  diffuse 0.74
-  specular 0.16
-  roughness 0.07
-  reflection { 0.004, 0.035 fresnel on }
+  diffuse 0.72
+  specular 0.8
+  roughness 0.008
+  reflection { 0.035, 0.12 fresnel on }
   conserve_energy
 }
 #declare Handle_Worn = finish {
   ambient 0
   diffuse 0.76
-  specular 0.07
+  specular 0.06
   roughness 0.12
   conserve_energy
 }
@@ -915,27 +952,10 @@ union {
     // the fibres raised by the oil, along the grain
     [1 bumps 0.09 scale <0.05, 0.6, 0.05>]
     // the faint ridges the turning tool and the sandpaper left round it
-    [1 bumps 0.03 scale <0.5, 0.08, 0.5>]
-    [1 wrinkles 0.02 scale 0.3]
+    [1 bumps 0.05 scale <0.5, 0.08, 0.5>]
+    // the varnish laid on by hand, a little uneven
+    [1 wrinkles 0.05 scale 0.35]
     [1 function { min(1, Handle_Dents(x, y, z)) } -0.5]
-  }
-}
-// streaks along the grain: fine and close, with a wider paler or darker
-// one now and then; and a slow change of colour from one end to the other
-#declare Beech_Tone = function(x, y, z) {
-  0.5
-  + 1.0 * (f_noise3d(x * 11, y * 0.22, z * 11) - 0.5)
-  + 0.7 * (f_noise3d(x * 30 + 3, y * 0.5, z * 30) - 0.5)
-  + 0.45 * (f_noise3d(x * 2.5 + 9, y * 0.12 + 1, z * 2.5) - 0.5)
-  + 0.05 * (y - 5.5)
-}
-#declare Handle_Wood_Colour = pigment {
-  function { min(1, max(0, Beech_Tone(x, y, z))) }
-  color_map {
-    [0.00 rgb <0.16, 0.076, 0.034>]
-    [0.40 rgb <0.225, 0.112, 0.052>]
-    [0.60 rgb <0.255, 0.13, 0.062>]
-    [1.00 rgb <0.31, 0.165, 0.082>]
   }
 }
 #declare Handle_Satin = texture {
@@ -944,29 +964,34 @@ union {
 #declare Handle_Matt = texture {
   pigment { Handle_Wood_Colour } normal { Handle_Surface } finish { Handle_Worn }
 }
-// the pores: short fine dashes along the grain, faint and scattered
+// The pores: open, so the varnish sank into them and dirt settled there,
+// short dark dashes along the grain, thickest in the darker streaks.
+#declare Handle_Pore_F = function(x, y, z) {
+  f_noise3d(Handle_Round(x, z) * 17, y * 2.2, 4.1)
+  - 0.25 * (Beech_Tone(x, y, z) - 0.5)
+}
 #declare Handle_Pores = texture {
   pigment {
-    function { f_noise3d(x * 70, y * 12, z * 70) }
+    function { Handle_Pore_F(x, y, z) }
     color_map {
       [0.00 rgbt 1]
-      [0.75 rgbt 1]
-      [0.80 rgbt <0.09, 0.04, 0.016, 0.62>]
-      [1.00 rgbt <0.08, 0.035, 0.014, 0.52>]
+      [0.745 rgbt 1]
+      [0.775 rgbt <0.06, 0.026, 0.01, 0.4>]
+      [1.00 rgbt <0.04, 0.018, 0.008, 0.15>]
     }
   }
-  finish { ambient 0 diffuse 0.74 }
+  finish { ambient 0 diffuse 0.7 }
 }
 // the rays: little spindles a millimetre or two long, a shade darker and
 // redder than the wood round them, thicker than the pores
 #declare Handle_Rays = texture {
   pigment {
-    function { f_noise3d(x * 16 + 5, y * 3.2, z * 16) }
+    function { f_noise3d(Handle_Round(x, z) * 12 + 5, y * 1.6, 6.3) }
     color_map {
       [0.00 rgbt 1]
-      [0.77 rgbt 1]
-      [0.81 rgbt <0.15, 0.065, 0.03, 0.65>]
-      [1.00 rgbt <0.13, 0.055, 0.024, 0.55>]
+      [0.82 rgbt 1]
+      [0.85 rgbt <0.15, 0.065, 0.03, 0.7>]
+      [1.00 rgbt <0.13, 0.055, 0.024, 0.6>]
     }
   }
   finish { ambient 0 diffuse 0.74 }
@@ -986,21 +1011,27 @@ union {
   }
   finish { ambient 0 diffuse 0.74 }
 }
+// Dirt next to the ferrule, where the fingers push and the varnish ends in
+// a ridge that collects it.
+#declare Handle_Collar = function(x, y, z) {
+  exp(-max(0, y) / 0.45) * (0.8 + 0.4 * f_noise3d(x * 3, y * 2, z * 3))
+}
 // the hand's grease and dirt on the swell, and a little in the dents
 #declare Handle_Grime = texture {
   pigment {
-    function { min(1, Handle_Palm(x, y, z) * 0.9 + 1.5 * Handle_Dents(x, y, z)) }
+    function { min(1, Handle_Palm(x, y, z) * 0.95 + 1.5 * Handle_Dents(x, y, z)
+      + Handle_Collar(x, y, z)) }
     color_map {
       [0.00 rgbt <0.06, 0.045, 0.03, 1>]
       [0.30 rgbt <0.06, 0.045, 0.03, 1>]
-      [0.75 rgbt <0.06, 0.045, 0.03, 0.62>]
-      [1.00 rgbt <0.05, 0.04, 0.03, 0.5>]
+      [0.75 rgbt <0.05, 0.04, 0.03, 0.55>]
+      [1.00 rgbt <0.04, 0.035, 0.03, 0.4>]
     }
   }
   finish { ambient 0 diffuse 0.74 }
 }
-// the whole finish twice, oiled and rubbed, so that the palm's patch can
-// pass from one to the other
+// the whole finish twice, varnished and worn, so that the palm's patch and
+// the worn spots can pass from one to the other
 #declare Handle_Glossy =
   texture { Handle_Satin }
   texture { Handle_Pores }
@@ -1013,6 +1044,13 @@ union {
   texture { Handle_Rays }
   texture { Handle_Stain }
   texture { Handle_Grime }
+// Where the varnish is worn: the palm's patch, the collar by the ferrule,
+// and ragged spots and scuffs along the top, where it is laid down.
+#declare Handle_Wear = function(x, y, z) {
+  Handle_Palm(x, y, z) + 0.7 * Handle_Collar(x, y, z)
+  + 0.9 * max(0, f_noise3d(x * 2.2 + 1, y * 0.9, z * 2.2) - 0.52) * 4
+  + 0.6 * max(0, f_noise3d(Handle_Round(x, z) * 9, y * 0.5, 8.8) - 0.6) * 5
+}
 #declare Handle_Shape = lathe {
   cubic_spline
   13,
@@ -1030,8 +1068,8 @@ union {
   <0.00, Handle_Len>,
   <0.00, 10.25>
   texture {
-    function { Handle_Palm(x, y, z) }
-    texture_map { [0.35 Handle_Glossy] [0.85 Handle_Rubbed] }
+    function { min(1, Handle_Wear(x, y, z)) }
+    texture_map { [0.35 Handle_Glossy] [0.75 Handle_Rubbed] }
   }
   interior { ior 1.5 }
 }

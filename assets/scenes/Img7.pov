@@ -100,7 +100,7 @@ global_settings {
       #local R = 5 + 22 * rand(Sd);
       #local L = 1.5 + 5.5 * rand(Sd);
       #local Th = Angle + 50 * (rand(Sd) - 0.5) + (rand(Sd) < 0.5 ? 90 : -90);
-      Scuff_Arc(P, R, Th, degrees(L / R), 0.25 * pow(rand(Sd), 2))
+      Scuff_Arc(P, R, Th, degrees(L / R), 0.08 + 0.3 * pow(rand(Sd), 2))
       #if (K < N) , #end
     #end
     ), 9)
@@ -135,13 +135,15 @@ global_settings {
 #declare F_Dust_Amount = function {
   min(0.99, max(
     0.99 * (x > 23.8) * max(0, 1 - (x - 24) / 2.6) * Fn_Dust_Clump(x, y, z),
-    0.2 * min(max((f_noise3d(x * 0.04, y * 0.04, 3.1) - 0.32) * 3, 0), 1)
-        * (0.45 + 0.55 * f_noise3d(x * 1.4, y * 1.4, z * 1.4)),
+    0.17 * min(max((f_noise3d(x * 0.04, y * 0.04, 3.1) - 0.3) * 3, 0), 1),
     // the motor's back vents, then the exhaust slots in front
-    0.8 * min(max((abs(x + 98) - 10.5) / 3, 0), 1) * min(max((16.2 - abs(x + 98)) / 1.2, 0), 1)
-        * min(max((17 - abs(y)) / 1.5, 0), 1) * Fn_Dust_Clump(x + 40, y, z),
-    0.8 * min(max((abs(y) - 13.5) / 3.5, 0), 1) * min(max((19.3 - abs(y)) / 1.2, 0), 1)
-        * min(max((x - 0.3) / 1, 0), 1) * min(max((20.5 - x) / 1, 0), 1) * Fn_Dust_Clump(x, y + 40, z)))
+    // (worked out only where there are vents)
+    select(max(abs(abs(x + 98) - 13.35) - 2.85, abs(y) - 17), 
+      0.8 * min(max((abs(x + 98) - 10.5) / 3, 0), 1) * min(max((16.2 - abs(x + 98)) / 1.2, 0), 1)
+          * min(max((17 - abs(y)) / 1.5, 0), 1) * Fn_Dust_Clump(x + 40, y, z), 0),
+    select(max(abs(abs(y) - 16.4) - 2.9, abs(x - 10.4) - 10.1),
+      0.8 * min(max((abs(y) - 13.5) / 3.5, 0), 1) * min(max((19.3 - abs(y)) / 1.2, 0), 1)
+          * min(max((x - 0.3) / 1, 0), 1) * min(max((20.5 - x) / 1, 0), 1) * Fn_Dust_Clump(x, y + 40, z), 0)))
 }
 // (a pattern's value wraps past 1: held under it, so the scratches do not
 // come back every millimetre)
@@ -227,7 +229,7 @@ global_settings {
 #declare T_Flash = texture {
   pigment { color srgb <0.22, 0.27, 0.53> }
   normal {
-    function { pow(cos(pi * min(max((abs(z) - 0.12) / 0.62 - 0.5, -0.5), 0.5)), 2) } 1.2
+    function { pow(cos(pi * min(max((abs(z) - 0.2) / 0.75 - 0.5, -0.5), 0.5)), 2) } 1.2
   }
   finish { ambient 0 diffuse 0.75 specular 0.75 roughness 0.006
            reflection { 0.03, 0.12 falloff 3 } }
@@ -236,10 +238,10 @@ global_settings {
   function { min(abs(z), 0.99) }
   texture_map {
     [0.00 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    [0.12 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    [0.12 T_Flash]
-    [0.74 T_Flash]
-    [0.74 T_Body_Skin]
+    [0.2 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
+    [0.2 T_Flash]
+    [0.95 T_Flash]
+    [0.95 T_Body_Skin]
     [1.00 T_Body_Skin]
   }
 }
@@ -262,7 +264,13 @@ global_settings {
 // picture (the drill lies mirrored, so that is local -X), v up.
 #declare Label_At = transform { scale <-1, 1, 1> rotate z * 1.3 translate <-66.5, -0.4, 0> }
 #declare Label_C = cos(radians(1.3)); #declare Label_S = sin(radians(1.3));
-#declare Label_Shape = box { <-14.3, -11.8, -40>, <14.3, 11.8, -8> transform { Label_At } }
+// Its lower right corner has come unstuck and curls up off the housing.
+#declare Label_Corner = array[3] { <14.3, -11.8>, <8.9, -11.8>, <14.3, -7.3> };
+#declare Label_Shape = difference {
+  box { <-14.3, -11.8, -40>, <14.3, 11.8, -8> }
+  Flat_Shape(array[3] { <14.5, -12.0>, <Label_Corner[1].x + 0.01, -12.0>, <14.5, Label_Corner[2].y - 0.01> })
+  transform { Label_At }
+}
 // A grey band across the top, a bar code, and the two pictograms every
 // mains tool carries: a square in a square (double insulated) and a
 // crossed-out wheeled bin. The small print between them is far finer than
@@ -344,7 +352,7 @@ global_settings {
          normal { granite 0.03 scale 0.3 }
          finish { ambient 0 diffuse 0.6 specular 0.55 roughness 0.008 metallic 0.4
                   reflection { 0.05, 0.16 metallic 0.5 } }]
-    [0.5 pigment { color srgb <0.36, 0.365, 0.38> } finish { ambient 0 diffuse 0.65 specular 0.4 roughness 0.012
+    [0.5 pigment { color srgb <0.44, 0.445, 0.46> } finish { ambient 0 diffuse 0.65 specular 0.4 roughness 0.012
                                              reflection { 0.03, 0.1 } }]
   }
 }
@@ -368,12 +376,13 @@ global_settings {
 // the grip. The oil holds the dust: greyer and duller than the skin, in
 // streaks.
 #macro Smear(X0, Y0, A, B, Ang)
-  max(0, 1 - pow(((x - X0) * cos(radians(Ang)) + (y - Y0) * sin(radians(Ang))) / A, 2)
-           - pow((-(x - X0) * sin(radians(Ang)) + (y - Y0) * cos(radians(Ang))) / B, 2))
-  * min(1, max(0, 1.3 * f_noise3d(((x - X0) * cos(radians(Ang)) + (y - Y0) * sin(radians(Ang))) * 0.12,
-                                  (-(x - X0) * sin(radians(Ang)) + (y - Y0) * cos(radians(Ang))) * 1.1, 0.7 * Ang) - 0.25))
+  #local Ca = cos(radians(Ang)); #local Sa = sin(radians(Ang));
+  select(pow(x - X0, 2) + pow(y - Y0, 2) - A * A - B * B, 
+    max(0, 1 - pow(((x - X0) * Ca + (y - Y0) * Sa) / A, 2) - pow((-(x - X0) * Sa + (y - Y0) * Ca) / B, 2))
+    * min(1, max(0, 1.3 * f_noise3d(((x - X0) * Ca + (y - Y0) * Sa) * 0.12,
+                                    (-(x - X0) * Sa + (y - Y0) * Ca) * 0.55, 0.7 * Ang) - 0.25)), 0)
 #end
-#declare F_Smear = function { min(0.99, 1.8 * max(Smear(49, -7, 11, 5.5, 25), Smear(-84, -96, 6, 12, 75))) }
+#declare F_Smear = function { min(0.99, 1.8 * max(Smear(49, -7, 11, 5.5, 25), Smear(-70, -98, 5.5, 13, 78))) }
 #declare T_Body = texture {
   function { F_Smear(x, y, z) }
   texture_map {
@@ -411,13 +420,25 @@ global_settings {
   normal  { granite 0.12 scale 0.8 }
   finish  { ambient 0 diffuse 0.66 specular 0.35 roughness 0.03 }
 }
+// The trigger and the ring are what fingers and the bench touch most:
+// grey with handling in patches, never their new colour all over.
 #declare T_Trigger = texture {
-  pigment { color srgb <1.0, 0.76, 0.03> }
+  pigment {
+    bozo
+    turbulence 0.6
+    color_map { [0.35 color srgb <1.0, 0.76, 0.03>] [0.75 color srgb <0.86, 0.68, 0.12>] [1.0 color srgb <0.62, 0.54, 0.30>] }
+    scale 3.5
+  }
   normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.2 roughness 0.03 }
 }
 #declare T_Red = texture {
-  pigment { color srgb <0.80, 0.05, 0.04> }
+  pigment {
+    bozo
+    turbulence 0.6
+    color_map { [0.4 color srgb <0.80, 0.05, 0.04>] [0.8 color srgb <0.68, 0.10, 0.09>] [1.0 color srgb <0.52, 0.20, 0.19>] }
+    scale <2, 5, 5>
+  }
   normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.22 roughness 0.03 }
 }
@@ -957,10 +978,34 @@ global_settings {
   }
 #end
 #declare Film_Lift = 0.3;
+// The unstuck corner of the label: the foil, where it lay on the skin,
+// turned up about the line where it still holds, its face as printed and its
+// back the grey of old adhesive with dust in it.
+#macro Label_On_Skin(P)
+  #local Q = vtransform(<P.x, P.y, 0>, Label_At);
+  <Q.x, Q.y, trace(Motor_Shell, <Q.x, Q.y, -80>, z).z - Film_Lift>
+#end
+#declare Flap_A = Label_On_Skin(Label_Corner[1]);
+#declare Flap_B = Label_On_Skin(Label_Corner[2]);
+#declare Flap_C = Label_On_Skin(Label_Corner[0]);
+// (turned toward the camera, which looks at the skin from -Z)
+#declare Flap_Up = Flap_A + vaxis_rotate(Flap_C - Flap_A, Flap_B - Flap_A, 38);
+#if (Flap_Up.z > Flap_C.z)
+  #declare Flap_Up = Flap_A + vaxis_rotate(Flap_C - Flap_A, Flap_B - Flap_A, -38);
+#end
+#declare Label_Flap = triangle {
+  Flap_A, Flap_B, Flap_Up
+  texture { T_Label }
+  interior_texture {
+    pigment { color srgb <0.52, 0.51, 0.49> }
+    finish { ambient 0 diffuse 0.7 specular 0.05 roughness 0.1 }
+  }
+}
 #declare Drill = union {
   object { Drill }
   Film(Motor_Shell, 31.5, Film_Lift, Decal_Stripe)
   Film(Motor_Shell, 31.5, Film_Lift, Label_Shape)
+  Label_Flap
   texture { T_Body }
 }
 #declare Drill = union {

@@ -100,7 +100,7 @@ global_settings {
       #local R = 5 + 22 * rand(Sd);
       #local L = 1.5 + 5.5 * rand(Sd);
       #local Th = Angle + 50 * (rand(Sd) - 0.5) + (rand(Sd) < 0.5 ? 90 : -90);
-      Scuff_Arc(P, R, Th, degrees(L / R), 0.25 * pow(rand(Sd), 2))
+      Scuff_Arc(P, R, Th, degrees(L / R), 0.08 + 0.3 * pow(rand(Sd), 2))
       #if (K < N) , #end
     #end
     ), 9)
@@ -125,20 +125,33 @@ global_settings {
   <-104, 22>, <-48, 26>, <-16, -22>, <10, 24>, <46, 15>, <-83, -118>
 }
 // driven home by hand: some sit deeper than others, one stands proud
-#declare Screw_Sink = array[6] { 0.1, 0.8, 0.35, -0.45, 1.1, 0.55 }
+#declare Screw_Sink = array[6] { 0.0, 0.45, 0.2, -0.3, 0.7, 0.3 }
 // Grey dust packed into the step where the gear case leaves the motor
 // housing, in clumps.
+// The drill has stood on a shelf: a faint film of it in broad patches over
+// the whole housing, thicker in some places than others, and more caught
+// at the ends of the vent slots, where the air stalls.
+#declare Fn_Dust_Clump = function { min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.45) * 2.4, 0), 1) }
 #declare F_Dust_Amount = function {
-  0.99 * (x > 23.8) * max(0, 1 - (x - 24) / 2.6)
-  * min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.45) * 2.4, 0), 1)
+  min(0.99, max(
+    0.99 * (x > 23.8) * max(0, 1 - (x - 24) / 2.6) * Fn_Dust_Clump(x, y, z),
+    0.17 * min(max((f_noise3d(x * 0.04, y * 0.04, 3.1) - 0.3) * 3, 0), 1),
+    // the motor's back vents, then the exhaust slots in front
+    // (worked out only where there are vents)
+    select(max(abs(abs(x + 98) - 13.35) - 2.85, abs(y) - 17), 
+      0.8 * min(max((abs(x + 98) - 10.5) / 3, 0), 1) * min(max((16.2 - abs(x + 98)) / 1.2, 0), 1)
+          * min(max((17 - abs(y)) / 1.5, 0), 1) * Fn_Dust_Clump(x + 40, y, z), 0),
+    select(max(abs(abs(y) - 16.4) - 2.9, abs(x - 10.4) - 10.1),
+      0.8 * min(max((abs(y) - 13.5) / 3.5, 0), 1) * min(max((19.3 - abs(y)) / 1.2, 0), 1)
+          * min(max((x - 0.3) / 1, 0), 1) * min(max((20.5 - x) / 1, 0), 1) * Fn_Dust_Clump(x, y + 40, z), 0)))
 }
 // (a pattern's value wraps past 1: held under it, so the scratches do not
 // come back every millimetre)
 #declare P_Body = pigment {
   function { min(F_Scratch(x, y, z), 0.99) }
   pigment_map {
-    [0.00 color srgb <0.15, 0.21, 0.46>]
-    [0.20 color srgb <0.09, 0.16, 0.41>]
+    [0.00 color srgb <0.20, 0.25, 0.48>]
+    [0.25 color srgb <0.11, 0.17, 0.42>]
     [0.45 function { F_Dust_Amount(x, y, z) }
           pigment_map { [0 P_Body] [1 color srgb <0.53, 0.52, 0.51>] }]
   }
@@ -216,7 +229,7 @@ global_settings {
 #declare T_Flash = texture {
   pigment { color srgb <0.22, 0.27, 0.53> }
   normal {
-    function { pow(cos(pi * min(max((abs(z) - 0.12) / 0.62 - 0.5, -0.5), 0.5)), 2) } 1.2
+    function { pow(cos(pi * min(max((abs(z) - 0.2) / 0.75 - 0.5, -0.5), 0.5)), 2) } 1.2
   }
   finish { ambient 0 diffuse 0.75 specular 0.75 roughness 0.006
            reflection { 0.03, 0.12 falloff 3 } }
@@ -225,17 +238,16 @@ global_settings {
   function { min(abs(z), 0.99) }
   texture_map {
     [0.00 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    [0.12 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
-    [0.12 T_Flash]
-    [0.74 T_Flash]
-    [0.74 T_Body_Skin]
+    [0.2 pigment { color srgb 0.03 } finish { ambient 0 diffuse 0.5 }]
+    [0.2 T_Flash]
+    [0.95 T_Flash]
+    [0.95 T_Body_Skin]
     [1.00 T_Body_Skin]
   }
 }
 // ---- the maker's graphics ---------------------------------------------------
 // A printed film on the motor's side: a yellow pinstripe, and over it the
-// rating label, a silver foil stuck on by hand a little askew. The maker's mark is what a
-// housing carries without ink: a rotation arrow moulded into the gear case.
+// rating label, a silver foil stuck on by hand a little askew.
 // Only shapes, nothing to read: the flat shapes are extruded through the
 // skin on the side that faces up (local -Z).
 #macro Flat_Shape(Points)
@@ -252,8 +264,14 @@ global_settings {
 // picture (the drill lies mirrored, so that is local -X), v up.
 #declare Label_At = transform { scale <-1, 1, 1> rotate z * 1.3 translate <-66.5, -0.4, 0> }
 #declare Label_C = cos(radians(1.3)); #declare Label_S = sin(radians(1.3));
-#declare Label_Shape = box { <-14.3, -11.8, -40>, <14.3, 11.8, -8> transform { Label_At } }
-// A dark band across the top, a bar code, and the two pictograms every
+// Its lower right corner has come unstuck and curls up off the housing.
+#declare Label_Corner = array[3] { <14.3, -11.8>, <8.9, -11.8>, <14.3, -7.3> };
+#declare Label_Shape = difference {
+  box { <-14.3, -11.8, -40>, <14.3, 11.8, -8> }
+  Flat_Shape(array[3] { <14.5, -12.0>, <Label_Corner[1].x + 0.01, -12.0>, <14.5, Label_Corner[2].y - 0.01> })
+  transform { Label_At }
+}
+// A grey band across the top, a bar code, and the two pictograms every
 // mains tool carries: a square in a square (double insulated) and a
 // crossed-out wheeled bin. The small print between them is far finer than
 // the camera resolves: the lens melts its rows into soft grey lines broken
@@ -267,8 +285,14 @@ global_settings {
   * Fn_Print_Rows(V, V1, P) * Fn_Print_Runs(U, floor((V - V1) / P + 0.5))
   * (1 + 0.6 * (V > V1 - P / 2))
 }
+// The bar code, printed as finely as the rest, is only a soft comb of grey
+// at this distance, its bars of all widths.
+#declare Fn_Bars = function(U, V) {
+  (U > -13.4) * (U < -3.4) * min(max((V + 9.6) * 3, 0), 1) * min(max((-4.3 - V) * 3, 0), 1)
+  * (0.25 + 0.75 * pow(0.5 + 0.5 * sin(2 * pi * (U * 1.45 + 1.6 * f_noise3d(U * 0.9, 0.3, 2.2))), 2))
+}
 #declare Fn_Label_Fine = function {
-  min(0.99, 0.75 * (
+  min(0.99, 0.8 * Fn_Bars(x, y) + 0.6 * (
     Fn_Print_Block(x, y, -13.6, -0.3, -0.6, 7.0, 0.95)
     + Fn_Print_Block(x, y, 2.6, 13.6, 2.3, 7.0, 0.95)
     + Fn_Print_Block(x, y, -12.8, -3.6, -10.7, -10.7, 0.95)
@@ -276,14 +300,6 @@ global_settings {
 }
 #declare Label_Print = union {
   box { <-13.6, 8.2, -40>, <13.6, 11.1, -8> }
-  #local Sd = seed(708);
-  // bar code
-  #local U = -13.4;
-  #while (U < -3.2)
-    #local W = 0.14 + 0.42 * rand(Sd);
-    box { <U, -9.6, -40>, <U + W, -4.3, -8> }
-    #local U = U + W + 0.14 + 0.36 * rand(Sd);
-  #end
   // double insulation
   difference {
     box { <0.6, -9.7, -40>, <5.0, -5.3, -8> }
@@ -308,19 +324,6 @@ global_settings {
   box { <0.6, -10.6, -40>, <13.4, -10.4, -8> }
   transform { Label_At }
 }
-// A rotation arrow moulded into the gear case: the housing's own plastic
-// standing a little proud, seen only by its edges' shading.
-#declare Arrow_Points = array[26];
-#for (K, 0, 10)
-  #declare Arrow_Points[K] = 7.2 * <cos(radians(35 + K * 21)), sin(radians(35 + K * 21))>;
-  #declare Arrow_Points[14 + K] = 5.5 * <cos(radians(245 - K * 21)), sin(radians(245 - K * 21))>;
-#end
-#declare Arrow_Points[11] = 8.9 * <cos(radians(245)), sin(radians(245))>;
-#declare Arrow_Points[12] = 6.35 * <cos(radians(272)), sin(radians(272))>;
-#declare Arrow_Points[13] = 3.8 * <cos(radians(245)), sin(radians(245))>;
-#declare Arrow_Points[25] = 6.35 * <cos(radians(28)), sin(radians(28))>;
-#declare Arrow_Shape = Flat_Shape(Arrow_Points)
-#declare Arrow_Mould = object { Arrow_Shape translate <42, -3, 0> }
 // The print is a film on the plastic: a little more gloss than the grained
 // housing.
 #declare F_Print = finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02
@@ -341,16 +344,16 @@ global_settings {
            pigment_map {
              [0.0 function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
                              + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
-                  color_map { [0 color srgb <0.72, 0.73, 0.74>] [0.5 color srgb <0.66, 0.665, 0.67>]
-                              [1 color srgb <0.50, 0.50, 0.49>] }]
-             [1.0 color srgb <0.22, 0.22, 0.23>]
+                  color_map { [0 color srgb <0.75, 0.755, 0.76>] [0.5 color srgb <0.70, 0.70, 0.70>]
+                              [1 color srgb <0.53, 0.52, 0.50>] }]
+             [1.0 color srgb <0.44, 0.44, 0.45>]
            }
          }
          normal { granite 0.03 scale 0.3 }
          finish { ambient 0 diffuse 0.6 specular 0.55 roughness 0.008 metallic 0.4
                   reflection { 0.05, 0.16 metallic 0.5 } }]
-    [0.5 pigment { color srgb 0.07 } finish { ambient 0 diffuse 0.7 specular 0.25 roughness 0.02
-                                             reflection { 0.02, 0.08 } }]
+    [0.5 pigment { color srgb <0.44, 0.445, 0.46> } finish { ambient 0 diffuse 0.65 specular 0.4 roughness 0.012
+                                             reflection { 0.03, 0.1 } }]
   }
 }
 
@@ -366,6 +369,28 @@ global_settings {
           normal  { granite 0.015 scale 0.45 }
           finish  { ambient 0 diffuse 0.66 specular 0.55 roughness 0.012
                     reflection { 0.02, 0.1 falloff 3 } }]
+  }
+}
+// Oily smears from dirty fingers, wiped along rather than pressed: on the
+// gear case where the other hand steadies the nose, and down the front of
+// the grip. The oil holds the dust: greyer and duller than the skin, in
+// streaks.
+#macro Smear(X0, Y0, A, B, Ang)
+  #local Ca = cos(radians(Ang)); #local Sa = sin(radians(Ang));
+  select(pow(x - X0, 2) + pow(y - Y0, 2) - A * A - B * B, 
+    max(0, 1 - pow(((x - X0) * Ca + (y - Y0) * Sa) / A, 2) - pow((-(x - X0) * Sa + (y - Y0) * Ca) / B, 2))
+    * min(1, max(0, 1.3 * f_noise3d(((x - X0) * Ca + (y - Y0) * Sa) * 0.12,
+                                    (-(x - X0) * Sa + (y - Y0) * Ca) * 0.55, 0.7 * Ang) - 0.25)), 0)
+#end
+#declare F_Smear = function { min(0.99, 1.8 * max(Smear(49, -7, 11, 5.5, 25), Smear(-70, -98, 5.5, 13, 78))) }
+#declare T_Body = texture {
+  function { F_Smear(x, y, z) }
+  texture_map {
+    [0.00 T_Body]
+    [0.10 T_Body]
+    [0.85 pigment { color srgb <0.17, 0.175, 0.25> }
+          normal  { granite 0.03 scale 0.5 }
+          finish  { ambient 0 diffuse 0.7 specular 0.12 roughness 0.06 }]
   }
 }
 #declare T_Body = texture {
@@ -395,13 +420,25 @@ global_settings {
   normal  { granite 0.12 scale 0.8 }
   finish  { ambient 0 diffuse 0.66 specular 0.35 roughness 0.03 }
 }
+// The trigger and the ring are what fingers and the bench touch most:
+// grey with handling in patches, never their new colour all over.
 #declare T_Trigger = texture {
-  pigment { color srgb <1.0, 0.76, 0.03> }
+  pigment {
+    bozo
+    turbulence 0.6
+    color_map { [0.35 color srgb <1.0, 0.76, 0.03>] [0.75 color srgb <0.86, 0.68, 0.12>] [1.0 color srgb <0.62, 0.54, 0.30>] }
+    scale 3.5
+  }
   normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.2 roughness 0.03 }
 }
 #declare T_Red = texture {
-  pigment { color srgb <0.80, 0.05, 0.04> }
+  pigment {
+    bozo
+    turbulence 0.6
+    color_map { [0.4 color srgb <0.80, 0.05, 0.04>] [0.8 color srgb <0.68, 0.10, 0.09>] [1.0 color srgb <0.52, 0.20, 0.19>] }
+    scale <2, 5, 5>
+  }
   normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.22 roughness 0.03 }
 }
@@ -431,7 +468,7 @@ global_settings {
 // The wall of a screw's counterbore: the housing's own plastic, straight
 // from the mould, with a little dust down at its foot.
 #declare T_Bore = texture {
-  pigment { color Body_Blue * 0.8 }
+  pigment { bozo color_map { [0.4 color Body_Blue * 0.8] [0.9 color srgb <0.3, 0.3, 0.31>] } scale 0.8 }
   normal  { granite 0.05 scale 0.3 }
   finish  { ambient 0 diffuse 0.7 specular 0.1 roughness 0.04 }
 }
@@ -680,14 +717,14 @@ global_settings {
   normal { granite 0.2 scale 0.4 }
   finish { ambient 0 diffuse 0.55 specular 0.12 roughness 0.08 }
 }
-// The counterbore each screw is driven down: deep enough that its wall
-// shades the head on the side toward the light, and the head, down there,
-// sees little of the room to mirror. (The area light is far too soft, and
+// The counterbore each screw is driven down: the head lies about a
+// millimetre under the skin, so that the bore's wall shades a sliver of it
+// on the side toward the light. (The area light is far too soft, and
 // the radiosity far too coarse, to find a shade that small.) Screw_Lx,
 // Screw_Ly point, in the side plane, toward the key light: the wall's shade
 // is the bore's circle thrown away from the light, whatever of the head
 // lies outside it. Turn undoes the head's own turn, so the shade stays put.
-#declare Bore_Depth = 3.9;
+#declare Bore_Depth = 2.0;
 // how deep the skin lies where each screw goes in, on its own shell
 #declare Screw_Skin = array[6];
 #for (I, 0, 5)
@@ -701,15 +738,27 @@ global_settings {
 #macro Screw_Depth(I) Screw_Skin[I] #end
 #declare Screw_Lx = 0.6;
 #declare Screw_Ly = 0.8;
-#macro Screw_In_Bore(T_Lit, Turn)
+// Grey dust and a little oil settle round the rim of a head, where the bore
+// keeps them, and in patches over it: each head its own.
+#declare T_Head_Grime = texture {
+  pigment { color srgb <0.30, 0.29, 0.27> }
+  finish { ambient 0 diffuse 0.7 specular 0.02 roughness 0.1 }
+}
+#macro Screw_Head_Tex(T_Lit, K)
+    function { min(0.99, max(0, (sqrt(x * x + y * y) - 1.7) / 0.9 - 0.15
+                               + 0.9 * f_noise3d(x * 0.9 + K * 7.3, y * 0.9 - K * 3.1, 0.5) - 0.45)
+                         + max(0, 1.8 * f_noise3d(x * 1.6 - K * 5.7, y * 1.6, 2.5) - 1.15)) }
+    texture_map { [0 T_Lit] [0.25 T_Lit] [0.9 T_Head_Grime] }
+#end
+#macro Screw_In_Bore(T_Lit, Turn, K)
   texture {
     function {
-      min(0.99, 0.9 * min(max((sqrt(pow(x + 2.9 * Screw_Lx, 2) + pow(y + 2.9 * Screw_Ly, 2)) - 2.5) / 1.1, 0), 1)
-                + 0.35 * max(0, (sqrt(x * x + y * y) - 1.7) / 0.8))
+      min(0.99, 0.85 * min(max((sqrt(pow(x + 1.1 * Screw_Lx, 2) + pow(y + 1.1 * Screw_Ly, 2)) - 3.0) / 0.7, 0), 1)
+                + 0.15 * max(0, (sqrt(x * x + y * y) - 1.9) / 0.6))
     }
     texture_map {
-      [0.0 T_Lit]
-      [0.2 T_Lit]
+      [0.0 Screw_Head_Tex(T_Lit, K)]
+      [0.2 Screw_Head_Tex(T_Lit, K)]
       [1.0 pigment { color rgb 0.035 } finish { ambient 0 diffuse 0.5 specular 0.05 roughness 0.05 }]
     }
     rotate z * -Turn
@@ -721,7 +770,7 @@ global_settings {
     #local P = Screw_Spots[I];
     #local Turn = 360 * rand(Sd);
     #local Proud = -Screw_Sink[I] + 0.1 * rand(Sd);
-    #local Tint = 0.21 + 0.08 * rand(Sd);
+    #local Tint = 0.16 + 0.22 * rand(Sd);
     // one recess cut deeper than the rest
     #local Floor = (I = 3 ? -2.3 : -2.0 + 0.2 * rand(Sd));
     #for (S, -1, -1)
@@ -742,17 +791,18 @@ global_settings {
         }
         // the cross recess, its floor at its own depth, grime packed in it
         union {
-          box { <-1.9, -0.33, Floor>, <1.9, 0.33, 2> }
-          box { <-0.33, -1.9, Floor>, <0.33, 1.9, 2> }
+          box { <-1.8, -0.42, Floor>, <1.8, 0.42, 2> }
+          box { <-0.42, -1.8, Floor>, <0.42, 1.8, 2> }
+          box { <-0.62, -0.62, Floor>, <0.62, 0.62, 2> rotate z * 45 }
           #if (I = 1)
             cylinder { <0, 0, Floor - 0.1>, <0, 0, 2>, 0.8 }
           #end
           texture { T_Grime }
         }
         #if (I = 2)
-          Screw_In_Bore(T_Screw_Dull, Turn)
+          Screw_In_Bore(T_Screw_Dull, Turn, I)
         #else
-          Screw_In_Bore(texture { pigment { color rgb Tint } finish { F_Dark_Steel } }, Turn)
+          Screw_In_Bore(texture { pigment { color rgb Tint } finish { F_Dark_Steel } }, Turn, I)
         #end
         rotate z * Turn
         translate z * Proud
@@ -928,11 +978,34 @@ global_settings {
   }
 #end
 #declare Film_Lift = 0.3;
+// The unstuck corner of the label: the foil, where it lay on the skin,
+// turned up about the line where it still holds, its face as printed and its
+// back the grey of old adhesive with dust in it.
+#macro Label_On_Skin(P)
+  #local Q = vtransform(<P.x, P.y, 0>, Label_At);
+  <Q.x, Q.y, trace(Motor_Shell, <Q.x, Q.y, -80>, z).z - Film_Lift>
+#end
+#declare Flap_A = Label_On_Skin(Label_Corner[1]);
+#declare Flap_B = Label_On_Skin(Label_Corner[2]);
+#declare Flap_C = Label_On_Skin(Label_Corner[0]);
+// (turned toward the camera, which looks at the skin from -Z)
+#declare Flap_Up = Flap_A + vaxis_rotate(Flap_C - Flap_A, Flap_B - Flap_A, 38);
+#if (Flap_Up.z > Flap_C.z)
+  #declare Flap_Up = Flap_A + vaxis_rotate(Flap_C - Flap_A, Flap_B - Flap_A, -38);
+#end
+#declare Label_Flap = triangle {
+  Flap_A, Flap_B, Flap_Up
+  texture { T_Label }
+  interior_texture {
+    pigment { color srgb <0.52, 0.51, 0.49> }
+    finish { ambient 0 diffuse 0.7 specular 0.05 roughness 0.1 }
+  }
+}
 #declare Drill = union {
   object { Drill }
   Film(Motor_Shell, 31.5, Film_Lift, Decal_Stripe)
   Film(Motor_Shell, 31.5, Film_Lift, Label_Shape)
-  Film(Gear_Shell, 25.5, 0.5, Arrow_Mould)
+  Label_Flap
   texture { T_Body }
 }
 #declare Drill = union {
@@ -1071,18 +1144,10 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
   ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z))
    * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1)) - 0.88) / 0.18
 }
-// (worked out only near the fold: the paper takes most of the rays)
-#declare Fn_Crease = function {
-  select(abs((x + 290) * 0.654 + (z + 40) * 0.757) - 24,
-    exp(-abs((x + 290) * 0.654 + (z + 40) * 0.757) / 3.5)
-    * min(max(((x + 290) * 0.757 - (z + 40) * 0.654 - 40) / 110, 0), 1), 0)
-}
-#ifndef (Crease_Depth) #declare Crease_Depth = 14; #end
 #macro Img7_Paper(Col, Seed)
   #local S = seed(Seed);
   #local Off = <RRand(-500, 500, S), 0, RRand(-500, 500, S)>;
   #local F_Paper = finish { ambient 0 diffuse 0.85 specular 0.04 roughness 0.08 }
-  #local Ox = Off.x; #local Oz = Off.z;
   plane {
     y, 0
     texture {
@@ -1092,15 +1157,12 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
         translate Off
       }
       // long shallow waves where it has not lain flat
-      // and a crease where the sheet was once folded and smoothed out
-      // again, running up from the near edge and dying out on the way
       normal {
         average
         normal_map {
           [1 granite 0.12 scale 0.35]
           [1 bumps 0.08 scale <80, 1, 60>]
           [1 bumps 0.187 scale <170, 1, 120> rotate y * 25]
-          [1 function { Fn_Crease(x + Ox, y, z + Oz) } Crease_Depth]
         }
         translate Off
       }

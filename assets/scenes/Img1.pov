@@ -536,31 +536,34 @@ texture {
     conserve_energy
   }
 }
+// The last stretch is ground finer and so a shade brighter, but smooth:
+// the streak it mirrors must run on unbroken into the point.
 #declare Point_Steel = texture {
-  pigment { rgb <0.70, 0.71, 0.72> }
-  normal { bumps 0.15 scale <0.003, 0.25, 0.003> }
+  pigment { rgb <0.66, 0.67, 0.69> }
+  normal { bumps 0.03 scale <0.004, 0.6, 0.004> }
   finish {
     ambient 0
     diffuse 0.12
     brilliance 2
-    specular 0.35
-    roughness 0.005
+    specular 0.45
+    roughness 0.004
     metallic 0.8
     reflection { 0.6, 0.85 metallic 0.85 }
     conserve_energy
   }
 }
 // the grinding lines in colour too: the wheel leaves them lighter and
-// darker, and they break up whatever the steel mirrors
+// darker, faint enough that the streaks the round steel mirrors still
+// run its whole length
 #declare Spike_Lines = texture {
   pigment {
     granite
     scale <0.025, 4, 0.025>
     color_map {
-      [0.0 rgbt <0.25, 0.25, 0.26, 0.7>]
+      [0.0 rgbt <0.25, 0.25, 0.26, 0.82>]
       [0.4 rgbt 1]
       [0.7 rgbt 1]
-      [1.0 rgbt <0.85, 0.85, 0.86, 0.75>]
+      [1.0 rgbt <0.85, 0.85, 0.86, 0.8>]
     }
   }
   finish { ambient 0 diffuse 0.3 }
@@ -604,11 +607,15 @@ texture {
     texture { Spike_Lines }
     texture { Spike_Tarnish }
   }
-  // the ground point, its bevel a little off round
+  // the ground point: the same taper drawn in shorter pieces, so that the
+  // round steel narrows smoothly to nothing and the point stays needle-fine
   union {
-    cone { <0, -4.8, 0>, Spike_R(4.8), <0, -5.25, 0>, 0.062 }
-    cone { <0, -5.25, 0>, 0.062, <0, -Spike_Length, 0>, 0.004 }
-    sphere { <0, -Spike_Length, 0>, 0.004 }
+    #for (I, 0, 7)
+      #local D0 = 4.8 + I * 0.1;
+      #local D1 = 4.8 + (I + 1) * 0.1;
+      cone { <0, -D0, 0>, Spike_R(D0), <0, -D1, 0>, max(0.0015, Spike_R(D1)) }
+    #end
+    sphere { <0, -Spike_Length, 0>, 0.0015 }
     texture { Point_Steel }
   }
 }
@@ -617,7 +624,11 @@ texture {
 // It rests on the handle's belly and on the point of the spike.
 #declare Belly_X = 6.0;                 // the belly's distance from the neck
 #declare Belly_R = 1.50;
-#declare Tilt = degrees(asin(Belly_R / (Belly_X + Spike_Length)));
+// The point stands a hair off the paper: the bulb is lopsided and the awl
+// has rocked back onto its fuller side, so the point casts its own small
+// shadow a little apart from it.
+#declare Point_Lift = 0.22;
+#declare Tilt = degrees(asin((Belly_R - Point_Lift) / (Belly_X + Spike_Length)));
 #declare Awl = union {
   object { Handle }
   object { Ferrule }

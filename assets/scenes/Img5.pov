@@ -245,13 +245,32 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
   function { min(1, max(0, (x - F_Cut_End(z) + 0.2) / 0.9)) }
   texture_map { [0 T_Cut] [1 T_Ground] }
 }
-// the edges are worn a little brighter where the file has rubbed
-#declare T_Edge = texture {
+// The edges are ground smooth and worn brighter where the file has
+// rubbed: the near one, turned up toward the camera, takes the fill and
+// the room's light as a pale strip beside the dark cut, its upper arris
+// a thin brighter line.
+#declare T_Edge_Lit = texture {
   pigment {
-    function { f_noise3d(x / 6, y, z) }
-    color_map { [0.3 srgb <0.50, 0.51, 0.53>] [0.7 srgb <0.62, 0.63, 0.65>] }
+    // how far below the upper face, which closes in toward the point
+    function {
+      min(1, max(0, (min(Blade_Half_T, Tip_Half_T + (x - Tip_X) * (Blade_Half_T - Tip_Half_T) / (Taper_X - Tip_X)) - y)
+                    / (0.25 + 0.1 * f_noise3d(x / 3, 2.5, 0.5))))
+    }
+    pigment_map {
+      [0.0 srgb <0.90, 0.91, 0.92>]
+      [0.5 srgb <0.74, 0.75, 0.77>]
+      [1.0 function { f_noise3d(x / 6, y, z) }
+           color_map { [0.3 srgb <0.64, 0.65, 0.67>] [0.7 srgb <0.76, 0.77, 0.79>] }]
+    }
   }
-  finish  { F_Dark_Steel_B diffuse 0.55 }
+  normal { bumps 0.08 scale <1.5, 0.03, 0.03> }
+  finish  { F_Dark_Steel_B diffuse 0.85 emission 0.05 }
+}
+// Behind the cut the smith ground the edge with the shoulder, so the pale
+// strip goes over into the shoulder's darker ground steel.
+#declare T_Edge = texture {
+  function { min(1, max(0, (x - Shoulder_X + 5) / 5)) }
+  texture_map { [0 T_Edge_Lit] [1 T_Ground] }
 }
 // Turned, not polished: the lathe's fine marks spread what the steel
 // mirrors, so toward the underside it shows mostly the dim paper in its own
@@ -493,8 +512,19 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 // file, has taken a slight set at the shoulder: its blade leans down just
 // enough for the point to rest on the paper too. The set is too small to see
 // from above; what shows is the file lying on its handle and its point.
+//
+// The round handle lets the file roll: it has come to rest turned a little
+// about its own axis, the blade's far edge down and its near edge up, so
+// that the narrow edge face shows along the blade, thinning toward the
+// point, and the flat blade reads as the thin bar it is.
+#declare Roll = 16;
 #declare Axis_H  = Shank_R - 0.03;   // sunk a hair, so that it meets the paper along a line
-#declare Set_Ang = degrees(asin((Axis_H - Tip_Half_T + 0.03) / (Shank_X - Tip_X)));
+// the rolled point's lowest corner, below the blade's middle plane
+#declare Tip_Low = Tip_Half_T * cos(radians(Roll)) + Tip_Half_W * sin(radians(Roll));
+// the set's drop at the point is shared with the roll, which carries the
+// swayed-back point down as well (215 / 345: see below)
+#declare Roll_Drop = cos(radians(Roll)) + 215 / 345 * sin(radians(Roll));
+#declare Set_Ang = degrees(asin((Axis_H - Tip_Low + 0.03) / ((Shank_X - Tip_X) * Roll_Drop)));
 // Seen from the camera, though, a point that dips toward the paper also
 // drops in the picture, and the blade's far edge then runs straight out to
 // the point like a knife's back while the near edge sweeps up to meet it.
@@ -535,6 +565,7 @@ PB_Flag(<380, 120, 60>, <0, 0, 0>, 200, 200)
 
 object {
   File
+  rotate x * Roll
   translate y * Axis_H
 }
 
@@ -563,8 +594,13 @@ object {
 #declare F_Sec_R = function(Xp) {
   min(F_Sec_T(Xp), Edge_R + (F_Sec_T(Xp) - Edge_R) * F_Ease(Xp))
 }
+// (the blade's underside is its rolled section's lowest corner)
+#declare F_Sec_Low = function(Xp) {
+  F_Sec_T(Xp) * (cos(radians(Roll)) + (1 - cos(radians(Roll))) * F_Ease(Xp))
+  + (F_Sec_W(Xp) - F_Sec_R(Xp)) * sin(radians(Roll))
+}
 #declare F_Gap = function(Xp) {
-  max(0, Axis_H + min(0, Xp - Shank_X) * tan(radians(Set_Ang)) - F_Sec_T(Xp) - 0.03)
+  max(0, Axis_H + min(0, Xp - Shank_X) * tan(radians(Set_Ang)) * Roll_Drop - F_Sec_Low(Xp) - 0.03)
 }
 // how far back the bent blade lies at X
 #declare F_Sway = function(Xp) { max(0, Shank_X - Xp) * tan(radians(Sway_Ang)) }

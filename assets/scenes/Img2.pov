@@ -34,15 +34,18 @@ Photo_Camera(
 #macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-// One large soft box high at the back left: the flanks of the bars that
-// face it mirror it as a narrow band.
+// One small soft box high on the left and a little behind, like a window
+// beside the bench: small enough that the frame, lifted off the board by
+// the handle, throws a shadow of its own to the right and toward the
+// camera, firm where the bar is near the board and softening where it
+// stands higher. The flanks of the bars that face it mirror it as short,
+// bright patches rather than one long band.
 // A white card low at the front right fills the shadow side.
-// The box is near enough that the paper is brighter at the top left, by
-// it, than at the bottom right.
 #declare Photo_Fade = 58;
 Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
-#declare Box_C = <-40, 42, 36>;
-Photo_SoftBox(Box_C, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+#declare Box_C = <-52, 40, 24>;
+#declare Box_W = 11;
+Photo_SoftBox(Box_C, <0, 0, -3>, Box_W, Box_W * 0.75, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 // The studio's pale ceiling, high behind: round steel mirrors it as a
@@ -1254,37 +1257,11 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
-// The blade throws its own shadow as the frame does: down and to the
-// right of it, away from the soft box, by as far as the blade stands above
-// the paper. The box is large and the strip narrow, so the shadow is only
-// a soft grey line with a fainter halo, a little darker where the twisting
-// strip turns its face to the light and paler where it turns edge on,
-// and it ends in the clamps' own shade. The area light samples too few
-// points to find a strip this narrow, so it is laid on: each point of the
-// paper is traced back along the light to the blade.
-#declare Blade_H = Axis_Y;              // the blade's height over the paper
-#declare Shade_T = Blade_H / (Box_C.y - Blade_H);
-#declare Box_X = Box_C.x;
-#declare Box_Z = Box_C.z;
-// the blade's own x for the shadow at x, and where along it (0 to 1)
-#declare Shade_U = function(x) { ((x + Box_X * Shade_T) / (1 + Shade_T) - Leg_L) / Blade_Len }
-#declare Shade_Mid = function(x) {
-  Clamp_Z - Blade_Bow(Shade_U(x)) + (Clamp_Z - Blade_Bow(Shade_U(x)) - Box_Z) * Shade_T
-}
-// the higher the blade, the wider and fainter its shadow
-#declare Shade_W = 0.22 * Blade_H / 1.3;
-#declare Blade_Shade = function(x, z) {
-  (0.16 * exp(-pow((z - Shade_Mid(x)) / Shade_W, 2))
-   + 0.05 * exp(-pow((z - Shade_Mid(x) + 0.05) / (3 * Shade_W), 2)))
-  * 1.3 / Blade_H
-  * min(1, max(0, Shade_U(x) * Blade_Len / 0.5)) * min(1, max(0, (1 - Shade_U(x)) * Blade_Len / 0.5))
-  * (0.75 + 0.5 * f_noise3d(x * 1.37 + 0.63, 0.5, 0.5))
-}
 box {
   <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>
   texture {
     pigment {
-      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + Blade_Shade(x, z)) }
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z)) }
       color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
     }
     finish { ambient 0 diffuse 0 }

@@ -91,9 +91,12 @@ box {
   * exp(-pow((Scuff_A(x, z) + 1.62 + 0.1 * f_noise3d(Scuff_R(x, z) * 8, 4.5, 0.5)) / 0.22, 4))
   * max(0, 1.6 * f_noise3d(Scuff_A(x, z) * 5, 2.5, Scuff_R(x, z) * 26) - 0.45)
 }
-// a soft crease where the board was once bent under a weight and
-// sprang back: a low ridge with one side to the soft box and one
-// away, plain in the middle and dying out toward both ends
+// a fold where the board was once bent under a weight and sprang back:
+// a low ridge, two broad faces meeting on a crisp line, the one toward
+// the lamp a shade lighter and the one away a shade darker, plain in the
+// middle and dying out toward both ends, the line wandering a little
+#declare Crease_Bump = 3;
+#declare Crease_Face = 2.2;             // each face's width
 #declare Crease_X0 = At_X(0.035);
 #declare Crease_Z0 = At_Z(0.66);
 #declare Crease_X1 = At_X(0.25);
@@ -101,11 +104,13 @@ box {
 #declare Crease_L = vlength(<Crease_X1 - Crease_X0, 0, Crease_Z1 - Crease_Z0>);
 #declare Crease_DX = (Crease_X1 - Crease_X0) / Crease_L;
 #declare Crease_DZ = (Crease_Z1 - Crease_Z0) / Crease_L;
+#declare Crease_Off = function(x, z) {
+  (x - Crease_X0) * -Crease_DZ + (z - Crease_Z0) * Crease_DX
+  + 0.4 * (f_noise3d(x * 0.2, 3.3, z * 0.2) - 0.5)
+}
 #declare Paper_Crease = function(x, z) {
-  exp(-abs((x - Crease_X0) * -Crease_DZ + (z - Crease_Z0) * Crease_DX
-           + 0.5 * (f_noise3d(x * 0.25, 3.3, z * 0.25) - 0.5)) / 0.35)
-  * min(1, max(0, sin(pi * ((x - Crease_X0) * Crease_DX + (z - Crease_Z0) * Crease_DZ) / Crease_L)))
-  * (0.6 + 0.4 * f_noise3d(x * 0.9, 1.7, z * 0.9))
+  pow(max(0, 1 - abs(Crease_Off(x, z)) / Crease_Face), 1.6)
+  * min(1, max(0, 1.4 * sin(pi * ((x - Crease_X0) * Crease_DX + (z - Crease_Z0) * Crease_DZ) / Crease_L)))
 }
 plane {
   y, 0
@@ -125,7 +130,7 @@ plane {
       average
       normal_map {
         [1 wrinkles 0.1 scale <14, 1, 7> rotate y * 12]
-        [1 function { Paper_Crease(x, z) } 0.7]
+        [1 function { Paper_Crease(x, z) } Crease_Bump]
       }
     }
     finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
@@ -140,7 +145,7 @@ plane {
 }
 Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 // Threads of lint from a sleeve: thicker than the dust's fibres, curled,
-// one dark blue-grey and one pale, lying where the board was wiped last.
+// one pale and one dark, lying where the board was wiped last.
 #declare Lint_R = seed(7);
 #macro Lint(P, L, Radius, Colour)
   #local A = 360 * rand(Lint_R);
@@ -158,7 +163,6 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
     no_shadow
   }
 #end
-Lint(<-9.6, 0, 4.8>, 1.6, 0.007, <0.07, 0.075, 0.10>)
 Lint(<7.9, 0, -9.4>, 1.1, 0.008, <0.62, 0.61, 0.58>)
 Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 

@@ -289,14 +289,16 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     }
   }
   // brushed on by hand and run a little before it set: the coat is
-  // thicker in some stretches than others, so what the bar mirrors widens,
-  // narrows and dims along it
+  // thicker in some stretches than others and rippled in shorter waves
+  // within them, so what the bar mirrors widens, narrows, dims and breaks
+  // off along it
   normal {
     average
     normal_map {
       [2 granite 0.06 scale 0.08]
       [1 wrinkles 0.15 scale 0.8]
       [2 bumps 0.55 scale <2.0, 0.8, 2.0> translate <0.4, 0, 2.1>]
+      [2 bumps 0.9 scale <0.9, 0.5, 0.9> translate <1.7, 0, -0.6>]
     }
   }
   // old black enamel: a satin that mirrors the strip box over the set as
@@ -391,16 +393,29 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     [1.000 rgbt 1]
   }
 #end
-#declare Frame_Scratches = texture {
-  pigment {
+#macro Scratch_Field(Shade, Clear)
     function { min(1, (0.36 + Scratch_Where(x, z)) * (0.35 + 0.9 * Scratch_Lines(x, y, z))) }
     pigment_map {
       [0.00 rgbt 1]
       [0.42 rgbt 1]
-      [0.50 Scratch_Set(1.1, 28, <0.34, 0.33, 0.31, 0.45>)]
-      [0.78 Scratch_Set(1.1, 28, <0.36, 0.35, 0.33, 0.35>)]
-      [0.86 Scratch_Set(0.8, -35, <0.38, 0.37, 0.35, 0.35>)]
-      [1.00 Scratch_Set(0.8, -35, <0.40, 0.39, 0.37, 0.25>)]
+      [0.50 Scratch_Set(1.1, 28, <0.34, 0.33, 0.31, 0.45> * Shade + Clear * t)]
+      [0.78 Scratch_Set(1.1, 28, <0.36, 0.35, 0.33, 0.35> * Shade + Clear * t)]
+      [0.86 Scratch_Set(0.8, -35, <0.38, 0.37, 0.35, 0.35> * Shade + Clear * t)]
+      [1.00 Scratch_Set(0.8, -35, <0.40, 0.39, 0.37, 0.25> * Shade + Clear * t)]
+    }
+#end
+// A scratch is bright steel in a groove: it shows where the bar's surface
+// turns to mirror the lamp into the lens, along the shoulder of the bar on
+// the lamp's side, and elsewhere is only a faint dull line in the paint.
+#declare Glint_Dir = vnormalize(vnormalize(Box_C) + vnormalize(<0, sin(radians(Cam_Elev)), -cos(radians(Cam_Elev))>));
+#declare Frame_Scratches = texture {
+  pigment {
+    slope { Glint_Dir }
+    pigment_map {
+      [0.00 Scratch_Field(<0.3, 0.3, 0.3, 0>, 0.8)]
+      [0.84 Scratch_Field(<0.3, 0.3, 0.3, 0>, 0.8)]
+      [0.92 Scratch_Field(<1.4, 1.4, 1.4, 1>, 0)]
+      [1.00 Scratch_Field(<1.4, 1.4, 1.4, 1>, 0)]
     }
   }
   finish { ambient 0 diffuse 0.5 }

@@ -34,15 +34,18 @@ Photo_Camera(
 #macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-// One large soft box high at the back left: the flanks of the bars that
-// face it mirror it as a narrow band.
+// One small soft box high on the left and a little behind, like a window
+// beside the bench: small enough that the frame, lifted off the board by
+// the handle, throws a shadow of its own to the right and toward the
+// camera, firm where the bar is near the board and softening where it
+// stands higher. The flanks of the bars that face it mirror it as short,
+// bright patches rather than one long band.
 // A white card low at the front right fills the shadow side.
-// The box is near enough that the paper is brighter at the top left, by
-// it, than at the bottom right.
 #declare Photo_Fade = 58;
 Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
-#declare Box_C = <-40, 42, 36>;
-Photo_SoftBox(Box_C, <0, 0, -3>, 32, 24, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+#declare Box_C = <-52, 40, 24>;
+#declare Box_W = 11;
+Photo_SoftBox(Box_C, <0, 0, -3>, Box_W, Box_W * 0.75, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
 light_source { <30, 70, -100> color rgb 0.08 shadowless }
 // The studio's pale ceiling, high behind: round steel mirrors it as a
@@ -88,9 +91,12 @@ box {
   * exp(-pow((Scuff_A(x, z) + 1.62 + 0.1 * f_noise3d(Scuff_R(x, z) * 8, 4.5, 0.5)) / 0.22, 4))
   * max(0, 1.6 * f_noise3d(Scuff_A(x, z) * 5, 2.5, Scuff_R(x, z) * 26) - 0.45)
 }
-// a soft crease where the board was once bent under a weight and
-// sprang back: a low ridge with one side to the soft box and one
-// away, plain in the middle and dying out toward both ends
+// a fold where the board was once bent under a weight and sprang back:
+// a low ridge, two broad faces meeting on a crisp line, the one toward
+// the lamp a shade lighter and the one away a shade darker, plain in the
+// middle and dying out toward both ends, the line wandering a little
+#declare Crease_Bump = 3;
+#declare Crease_Face = 2.2;             // each face's width
 #declare Crease_X0 = At_X(0.035);
 #declare Crease_Z0 = At_Z(0.66);
 #declare Crease_X1 = At_X(0.25);
@@ -98,11 +104,13 @@ box {
 #declare Crease_L = vlength(<Crease_X1 - Crease_X0, 0, Crease_Z1 - Crease_Z0>);
 #declare Crease_DX = (Crease_X1 - Crease_X0) / Crease_L;
 #declare Crease_DZ = (Crease_Z1 - Crease_Z0) / Crease_L;
+#declare Crease_Off = function(x, z) {
+  (x - Crease_X0) * -Crease_DZ + (z - Crease_Z0) * Crease_DX
+  + 0.4 * (f_noise3d(x * 0.2, 3.3, z * 0.2) - 0.5)
+}
 #declare Paper_Crease = function(x, z) {
-  exp(-abs((x - Crease_X0) * -Crease_DZ + (z - Crease_Z0) * Crease_DX
-           + 0.5 * (f_noise3d(x * 0.25, 3.3, z * 0.25) - 0.5)) / 0.35)
-  * min(1, max(0, sin(pi * ((x - Crease_X0) * Crease_DX + (z - Crease_Z0) * Crease_DZ) / Crease_L)))
-  * (0.6 + 0.4 * f_noise3d(x * 0.9, 1.7, z * 0.9))
+  pow(max(0, 1 - abs(Crease_Off(x, z)) / Crease_Face), 1.6)
+  * min(1, max(0, 1.4 * sin(pi * ((x - Crease_X0) * Crease_DX + (z - Crease_Z0) * Crease_DZ) / Crease_L)))
 }
 plane {
   y, 0
@@ -122,7 +130,7 @@ plane {
       average
       normal_map {
         [1 wrinkles 0.1 scale <14, 1, 7> rotate y * 12]
-        [1 function { Paper_Crease(x, z) } 0.7]
+        [1 function { Paper_Crease(x, z) } Crease_Bump]
       }
     }
     finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
@@ -137,7 +145,7 @@ plane {
 }
 Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75, 0.74>)
 // Threads of lint from a sleeve: thicker than the dust's fibres, curled,
-// one dark blue-grey and one pale, lying where the board was wiped last.
+// one pale and one dark, lying where the board was wiped last.
 #declare Lint_R = seed(7);
 #macro Lint(P, L, Radius, Colour)
   #local A = 360 * rand(Lint_R);
@@ -155,7 +163,6 @@ Photo_Drifts(23, 2, 8, 2, 1.8, -12, 12, -12, 10, <0.05, 0.05, 0.05>, <0.75, 0.75
     no_shadow
   }
 #end
-Lint(<-9.6, 0, 4.8>, 1.6, 0.007, <0.07, 0.075, 0.10>)
 Lint(<7.9, 0, -9.4>, 1.1, 0.008, <0.62, 0.61, 0.58>)
 Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
 
@@ -282,14 +289,16 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     }
   }
   // brushed on by hand and run a little before it set: the coat is
-  // thicker in some stretches than others, so what the bar mirrors widens,
-  // narrows and dims along it
+  // thicker in some stretches than others and rippled in shorter waves
+  // within them, so what the bar mirrors widens, narrows, dims and breaks
+  // off along it
   normal {
     average
     normal_map {
       [2 granite 0.06 scale 0.08]
       [1 wrinkles 0.15 scale 0.8]
       [2 bumps 0.55 scale <2.0, 0.8, 2.0> translate <0.4, 0, 2.1>]
+      [2 bumps 0.9 scale <0.9, 0.5, 0.9> translate <1.7, 0, -0.6>]
     }
   }
   // old black enamel: a satin that mirrors the strip box over the set as
@@ -384,16 +393,29 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     [1.000 rgbt 1]
   }
 #end
-#declare Frame_Scratches = texture {
-  pigment {
+#macro Scratch_Field(Shade, Clear)
     function { min(1, (0.36 + Scratch_Where(x, z)) * (0.35 + 0.9 * Scratch_Lines(x, y, z))) }
     pigment_map {
       [0.00 rgbt 1]
       [0.42 rgbt 1]
-      [0.50 Scratch_Set(1.1, 28, <0.34, 0.33, 0.31, 0.45>)]
-      [0.78 Scratch_Set(1.1, 28, <0.36, 0.35, 0.33, 0.35>)]
-      [0.86 Scratch_Set(0.8, -35, <0.38, 0.37, 0.35, 0.35>)]
-      [1.00 Scratch_Set(0.8, -35, <0.40, 0.39, 0.37, 0.25>)]
+      [0.50 Scratch_Set(1.1, 28, <0.34, 0.33, 0.31, 0.45> * Shade + Clear * t)]
+      [0.78 Scratch_Set(1.1, 28, <0.36, 0.35, 0.33, 0.35> * Shade + Clear * t)]
+      [0.86 Scratch_Set(0.8, -35, <0.38, 0.37, 0.35, 0.35> * Shade + Clear * t)]
+      [1.00 Scratch_Set(0.8, -35, <0.40, 0.39, 0.37, 0.25> * Shade + Clear * t)]
+    }
+#end
+// A scratch is bright steel in a groove: it shows where the bar's surface
+// turns to mirror the lamp into the lens, along the shoulder of the bar on
+// the lamp's side, and elsewhere is only a faint dull line in the paint.
+#declare Glint_Dir = vnormalize(vnormalize(Box_C) + vnormalize(<0, sin(radians(Cam_Elev)), -cos(radians(Cam_Elev))>));
+#declare Frame_Scratches = texture {
+  pigment {
+    slope { Glint_Dir }
+    pigment_map {
+      [0.00 Scratch_Field(<0.3, 0.3, 0.3, 0>, 0.8)]
+      [0.84 Scratch_Field(<0.3, 0.3, 0.3, 0>, 0.8)]
+      [0.92 Scratch_Field(<1.4, 1.4, 1.4, 1>, 0)]
+      [1.00 Scratch_Field(<1.4, 1.4, 1.4, 1>, 0)]
     }
   }
   finish { ambient 0 diffuse 0.5 }
@@ -1254,37 +1276,11 @@ object {
 #declare Grip_Contact = function(x, z) {
   exp(-pow((z - Clamp_Z) / 1.2, 2)) * exp(-Grip_Gap(x) / 0.15)
 }
-// The blade throws its own shadow as the frame does: down and to the
-// right of it, away from the soft box, by as far as the blade stands above
-// the paper. The box is large and the strip narrow, so the shadow is only
-// a soft grey line with a fainter halo, a little darker where the twisting
-// strip turns its face to the light and paler where it turns edge on,
-// and it ends in the clamps' own shade. The area light samples too few
-// points to find a strip this narrow, so it is laid on: each point of the
-// paper is traced back along the light to the blade.
-#declare Blade_H = Axis_Y;              // the blade's height over the paper
-#declare Shade_T = Blade_H / (Box_C.y - Blade_H);
-#declare Box_X = Box_C.x;
-#declare Box_Z = Box_C.z;
-// the blade's own x for the shadow at x, and where along it (0 to 1)
-#declare Shade_U = function(x) { ((x + Box_X * Shade_T) / (1 + Shade_T) - Leg_L) / Blade_Len }
-#declare Shade_Mid = function(x) {
-  Clamp_Z - Blade_Bow(Shade_U(x)) + (Clamp_Z - Blade_Bow(Shade_U(x)) - Box_Z) * Shade_T
-}
-// the higher the blade, the wider and fainter its shadow
-#declare Shade_W = 0.22 * Blade_H / 1.3;
-#declare Blade_Shade = function(x, z) {
-  (0.16 * exp(-pow((z - Shade_Mid(x)) / Shade_W, 2))
-   + 0.05 * exp(-pow((z - Shade_Mid(x) + 0.05) / (3 * Shade_W), 2)))
-  * 1.3 / Blade_H
-  * min(1, max(0, Shade_U(x) * Blade_Len / 0.5)) * min(1, max(0, (1 - Shade_U(x)) * Blade_Len / 0.5))
-  * (0.75 + 0.5 * f_noise3d(x * 1.37 + 0.63, 0.5, 0.5))
-}
 box {
   <Grip_End - 12, 0.001, Clamp_Z - 3>, <Leg_R + 2, 0.0012, Arch_Top + 1.5>
   texture {
     pigment {
-      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z) + Blade_Shade(x, z)) }
+      function { min(1, 0.8 * Arch_Contact(x, z) + 0.4 * Grip_Contact(x, z)) }
       color_map { [0 rgbt <0.02, 0.02, 0.02, 1>] [1 rgbt <0.02, 0.02, 0.02, 0>] }
     }
     finish { ambient 0 diffuse 0 }

@@ -52,8 +52,9 @@ sky_sphere {
 // grips mirror it. Close to the set, so the paper is brighter behind the tool
 // and falls off toward the camera and the corners.
 Photo_Softbox(<-70, 330, 280>, <-20, 0, 20>, 340, 120, 0.42, 4)
-// Key light from the upper left for a soft shadow down and to the right.
-Photo_Softbox(<-240, 260, 150>, <0, 0, 0>, 110, 110, 0.80, 5)
+// Key light from the upper left: a small box, so the shadow falls one way,
+// down and to the right, with a firm edge near the tool.
+Photo_Softbox(<-240, 260, 150>, <0, 0, 0>, 62, 62, 0.80, 5)
 // Bounce card on the right and in front: fills the shadow side of the grips
 // and the near wall of the head.
 Photo_Bounce_Card(<230, 90, -200>, <0, 10, 0>, 300, 180, 0.10)
@@ -68,6 +69,34 @@ box {
   no_image
   no_radiosity
 }
+// The room behind the photographer: a tall window with its frame and
+// glazing bars, and a curtain drawn part way across it. The near rounded
+// edges of the steel sweep through it, so they mirror a broken bright shape
+// and dark wall rather than an even gradient. It shows only in reflections.
+box {
+  <-520, 40, -720>, <280, 560, -719>
+  pigment {
+    function {
+      // glazing bars: one upright, two across
+      (0.5 + 0.5 * min(1, max(-1, (abs(x + 110) - 9) / 3)))
+      * (0.5 + 0.5 * min(1, max(-1, (abs(y - 230) - 7) / 3)))
+      * (0.5 + 0.5 * min(1, max(-1, (abs(y - 390) - 7) / 3)))
+      // the frame
+      * min(1, max(0, (x + 420) / 6)) * min(1, max(0, (200 - x) / 6))
+      * min(1, max(0, (y - 90) / 6)) * min(1, max(0, (520 - y) / 6))
+      // the curtain, hanging in folds over the right of it
+      * (1 - 0.85 * min(1, max(0, (x - 110 + 25 * sin(y * 0.05)) / 40)))
+      // the sky brighter high up
+      * (0.75 + 0.25 * (y - 90) / 430)
+    }
+    color_map { [0 color rgb 0] [1 color rgb <0.92, 0.97, 1.05>] }
+  }
+  finish { ambient 0 diffuse 0 emission 1.5 }
+  no_shadow
+  no_image
+  no_radiosity
+}
+
 // Black flags under the overhead box leave only a strip of it for the
 // grips' sheen and the steel's rounded edges to catch, so they show dark
 // either side of it rather than an even grey. The flags' edges are out of
@@ -461,16 +490,16 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Top_Y    = Mid_Y + Head_T / 2;
 #declare Tip_X    = -44;
 #declare Head_End = 24;
-#declare Lap_R    = 12.4;    // radius of the upper half's boss round the rivet
+#declare Lap_R    = 9.6;     // radius of the upper half's boss round the rivet
 #declare Lap_Drop = 0.85;    // how far the lower half's face lies below the upper
 
 // In front of the joint the faces are ground on a long, gentle curve, so
 // the jaws thin toward the nose and reflections run smoothly over the
 // head; behind the boss the arms round down the same way toward the
 // handles. The underside lies flat on the paper.
-#declare Taper_X = -Lap_R - 0.5;
+#declare Taper_X = -12.9;
 #declare Jaw_R   = pow(Taper_X - Tip_X, 2) / (2 * 1.7);
-#declare Back_X  = Lap_R + 1.0;
+#declare Back_X  = 13.4;
 #declare Back_R  = 60;
 #macro Head_Top(X)
   (X < Taper_X ? Top_Y - pow(Taper_X - X, 2) / (2 * Jaw_R)
@@ -526,10 +555,27 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // Lap joint: the upper half (far jaw, near arm) runs over the joint at full
 // height; the lower half (near jaw, far arm) lies half a millimetre deeper,
 // so the round edge of the upper half's boss stands as a real step between
-// them.
+// them. The boss is a good deal narrower than the head, so its edge shows
+// on the face as an arc round the rivet on either side: from the end of the
+// jaws' gap round the near side of the rivet, and from the arms' gap round
+// the far side, each then turning out to its flank where the other half's
+// arm flares from the boss.
+// Where the arc turns out to the flank the wall is the arm's forged edge,
+// the same dull linished grey as the step's.
+#declare T_Lap_Wall_Out = texture {
+  pigment { granite color_map { [0 color rgb <0.30, 0.30, 0.31>] [1 color rgb <0.42, 0.42, 0.43>] } scale 0.8 }
+  finish  { ambient 0 diffuse 0.55 brilliance 1.3 specular 0.3 roughness 0.04 metallic 0.8
+            reflection { 0.06, 0.14 metallic } }
+}
+#declare Lap_Turn = 42;      // how far past the side of the rivet each arc runs
+#declare Lower_Quarter = intersection {
+  plane { z, 0 }
+  plane { <cos(radians(Lap_Turn)), 0, sin(radians(Lap_Turn))>, 0 texture { T_Lap_Wall_Out } }
+  box { <-80, -1, -40>, <80, 40, 40> }
+}
 #declare Lower_Half = union {
-  box { <-80, -1, -40>, <0, 40, 0> }
-  box { <0, -1, 0>, <80, 40, 40> }
+  object { Lower_Quarter }
+  object { Lower_Quarter rotate y * 180 }
 }
 // Next to the step the lower half lies in the upper half's shade: its
 // face darkens toward the foot of the step over a millimetre or so.
@@ -603,7 +649,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // jaws to half a millimetre toward the near flank.
 #declare Lap_Gap = intersection {
   object { Lower_Half }
-  cylinder { <0, Top_Y - Lap_Drop - 0.7, 0>, <0, 40, 0>, Lap_R + 0.30 translate <0.16, 0, -0.22> }
+  cylinder { <0, Top_Y - Lap_Drop - 0.7, 0>, <0, 40, 0>, Lap_R + 0.42 translate <0.16, 0, -0.22> }
   cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R - 0.01 inverse }
   texture { T_Slit }
 }
@@ -612,7 +658,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // on the flank their meeting shows as a fine dark seam at mid-height.
 #declare Lap_Seam = intersection {
   box { <-30, Mid_Y - 0.09, -30>, <30, Mid_Y + 0.09, 30> }
-  cylinder { <0, -2, 0>, <0, 40, 0>, Lap_R + 0.1 }
+  cylinder { <0, -2, 0>, <0, 40, 0>, 12.5 }
   texture { T_Slit }
 }
 
@@ -1010,7 +1056,6 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Cutter_Edge On_Face(Cut_X) }
     object { Arm_Gap }
     object { Rivet_Ring }
-    object { Stamp }
   }
   object { Rivet }
   object { Rivet_Grime }
@@ -1053,10 +1098,10 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     Cover_U(129.0), <6.1 * Ft, 8.4 * Fw>,
     Cover_U(134.8), <5.7 * Ft, 7.7 * Fw>,     // neck before the lip
     Cover_U(139.0), <6.0 * Ft, 8.2 * Fw>,
-    Cover_U(141.3), <5.6 * Ft, 7.7 * Fw>,
-    Cover_U(142.5), <4.6, 6.4>,
-    Cover_U(143.0), <3.4, 4.8>,
-    Cover_U(143.2), <1.8, 2.6>
+    Cover_U(141.3), <6.2 * Ft, 8.4 * Fw>,     // the rim where the dip ran thick
+    Cover_U(142.5), <5.7, 7.8>,
+    Cover_U(143.0), <4.6, 6.3>,
+    Cover_U(143.2), <2.6, 3.6>
   }
 #end
 
@@ -1080,6 +1125,11 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
       scale <1, 1, Side>
       texture { T_Cover }
     }
+    // The covers were dipped end down: the last of the dip gathered at the
+    // end and set as a small sagging bead, off to one side.
+    sphere { 0, 1 scale <1.5, 2.3, 2.9> rotate y * 25
+             translate <142.7, Mid_Y - 1.6, Side * (14.4 + 1.8 + Lump * 2)>
+             texture { T_Cover } }
   }
 #end
 

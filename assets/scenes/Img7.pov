@@ -126,6 +126,10 @@ global_settings {
 }
 // driven home by hand: some sit deeper than others, one stands proud
 #declare Screw_Sink = array[6] { 0.0, 0.45, 0.2, -0.3, 0.7, 0.3 }
+// Toward the key light, in the side plane: where the screws' bores are lit
+// and shaded.
+#declare Screw_Lx = 0.91;
+#declare Screw_Ly = 0.41;
 // Grey dust packed into the step where the gear case leaves the motor
 // housing, in clumps.
 // The drill has stood on a shelf: a faint film of it in broad patches over
@@ -371,10 +375,8 @@ global_settings {
                     reflection { 0.02, 0.1 falloff 3 } }]
   }
 }
-// Oily smears from dirty fingers, wiped along rather than pressed: on the
-// gear case where the other hand steadies the nose, and down the front of
-// the grip. The oil holds the dust: greyer and duller than the skin, in
-// streaks.
+// An oily smear from dirty fingers, wiped down the front of the grip: the
+// oil holds the dust, greyer and duller than the skin, in streaks.
 #macro Smear(X0, Y0, A, B, Ang)
   #local Ca = cos(radians(Ang)); #local Sa = sin(radians(Ang));
   select(pow(x - X0, 2) + pow(y - Y0, 2) - A * A - B * B, 
@@ -382,7 +384,7 @@ global_settings {
     * min(1, max(0, 1.3 * f_noise3d(((x - X0) * Ca + (y - Y0) * Sa) * 0.12,
                                     (-(x - X0) * Sa + (y - Y0) * Ca) * 0.55, 0.7 * Ang) - 0.25)), 0)
 #end
-#declare F_Smear = function { min(0.99, 1.8 * max(Smear(49, -7, 11, 5.5, 25), Smear(-70, -98, 5.5, 13, 78))) }
+#declare F_Smear = function { min(0.99, 1.8 * Smear(-70, -98, 5.5, 13, 78)) }
 #declare T_Body = texture {
   function { F_Smear(x, y, z) }
   texture_map {
@@ -391,6 +393,26 @@ global_settings {
     [0.85 pigment { color srgb <0.17, 0.175, 0.25> }
           normal  { granite 0.03 scale 0.5 }
           finish  { ambient 0 diffuse 0.7 specular 0.12 roughness 0.06 }]
+  }
+}
+// Where the other hand steadies the nose, the gear case has been held so
+// often that skin oil has worn its satin to a soft shine: the colour is the
+// same, only the sheen is wider and a little stronger, fading out at the
+// edges with no marks in it.
+#declare F_Grease = function {
+  select(pow(x - 47, 2) + pow(y + 6, 2) - 300, 
+    min(0.99, max(0, 1 - (pow(((x - 47) * 0.91 + (y + 6) * 0.42) / 13, 2) + pow((-(x - 47) * 0.42 + (y + 6) * 0.91) / 8, 2)))
+              * (0.75 + 0.5 * f_noise3d(x * 0.08, y * 0.08, 3.3))), 0)
+}
+#declare T_Body = texture {
+  function { F_Grease(x, y, z) }
+  texture_map {
+    [0.00 T_Body]
+    [0.05 T_Body]
+    [0.90 pigment { P_Body }
+          normal  { granite 0.01 scale 0.45 }
+          finish  { ambient 0 diffuse 0.72 specular 0.2 roughness 0.04
+                    reflection { 0.015, 0.07 falloff 3 } }]
   }
 }
 #declare T_Body = texture {
@@ -471,6 +493,18 @@ global_settings {
   pigment { bozo color_map { [0.4 color Body_Blue * 0.8] [0.9 color srgb <0.3, 0.3, 0.31>] } scale 0.8 }
   normal  { granite 0.05 scale 0.3 }
   finish  { ambient 0 diffuse 0.7 specular 0.1 roughness 0.04 }
+}
+// Seen from above only the bore's countersunk mouth shows: the side of it
+// that faces the key light catches it in a bright crescent, the side under
+// the light stays in the shade, so each screw reads as sunk in its hole.
+#declare T_Bore_Lit = texture {
+  function { min(0.99, max(0, -(x * Screw_Lx + y * Screw_Ly) / (sqrt(x * x + y * y) + 0.01))) }
+  texture_map {
+    [0.0 T_Bore]
+    [0.3 T_Bore]
+    [0.7 pigment { color srgb <0.46, 0.52, 0.76> }
+         finish  { ambient 0 diffuse 0.85 specular 0.6 roughness 0.01 }]
+  }
 }
 #declare T_Chrome = texture {
   pigment { color rgb <0.62, 0.63, 0.65> }
@@ -736,8 +770,6 @@ global_settings {
   #declare Screw_Skin[I] = -trace(Shell, <P.x, P.y, -80>, z).z;
 #end
 #macro Screw_Depth(I) Screw_Skin[I] #end
-#declare Screw_Lx = 0.6;
-#declare Screw_Ly = 0.8;
 // Grey dust and a little oil settle round the rim of a head, where the bore
 // keeps them, and in patches over it: each head its own.
 #declare T_Head_Grime = texture {
@@ -770,7 +802,7 @@ global_settings {
     #local P = Screw_Spots[I];
     #local Turn = 360 * rand(Sd);
     #local Proud = -Screw_Sink[I] + 0.1 * rand(Sd);
-    #local Tint = 0.16 + 0.22 * rand(Sd);
+    #local Tint = 0.30 + 0.22 * rand(Sd);
     // one recess cut deeper than the rest
     #local Floor = (I = 3 ? -2.3 : -2.0 + 0.2 * rand(Sd));
     #for (S, -1, -1)
@@ -946,10 +978,14 @@ global_settings {
     #for (I, 0, 5)
       #local P = Screw_Spots[I];
       #if (P.x > X0 & P.x < X1 & P.y > Y0 & P.y < Y1)
-        cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(I) + Bore_Depth + max(Screw_Sink[I], 0)>, 3.4 }
+        union {
+          cylinder { <P.x, P.y, -50>, <P.x, P.y, -Screw_Depth(I) + Bore_Depth + max(Screw_Sink[I], 0)>, 3.4 }
+          // the bore's mouth is countersunk a little in the mould
+          cone { <P.x, P.y, -Screw_Depth(I) - 0.6>, 5.0, <P.x, P.y, -Screw_Depth(I) + 0.9>, 3.4 }
+          texture { T_Bore_Lit translate <P.x, P.y, 0> }
+        }
       #end
     #end
-    texture { T_Bore }
   }
 #end
 #declare Drill = union {
@@ -1042,21 +1078,27 @@ global_settings {
 
 object { Drill transform { Lay_Down } }
 
+// The key light, off to the upper left like a window beside the bench.
+#declare Key_Light = <-460, 400, 190>;
+
 // ---- cable -------------------------------------------------------------------
 // Leaves the strain relief up in the air (the grip is off the table while the
 // drill lies on its flank), drops to the table and wanders out of the picture
 // at the lower right corner.
 #declare Cable_R = 3.6;
 #declare Cable_A = vtransform(Relief_End - Relief_Dir * 2, Lay_Down);
-// Where the cable leaves the picture: just past the lower right corner.
-#declare Cable_Exit = <215, Cable_R, -218>;
+// Where the cable leaves the picture: past the right edge, just above the
+// corner, so that its last stretch lies in view on the paper.
+#declare Cable_Exit = <252, Cable_R, -167>;
 // The grip's foot stands close to the bottom edge, so the cable bends
-// right at once and runs along the bottom of the picture to the corner.
+// right at once and runs along the bottom of the picture, rising a little
+// to leave by the right edge.
 #declare Cable_Path = spline { natural_spline
   0.00, Cable_A,
   0.08, <Cable_A.x + 9, Cable_A.y * 0.6, Cable_A.z - 7>,
-  0.28, <Cable_A.x + 45, Cable_R, Cable_A.z - 5>,
-  0.60, <165, Cable_R, -186>,
+  0.28, <Cable_A.x + 40, Cable_R, Cable_A.z - 1>,
+  0.60, <178, Cable_R, -180>,
+  0.80, <212, Cable_R, -171>,
   1.00, Cable_Exit }
 #declare Cable = Rounded_Loft(
   Cable_Path,
@@ -1070,10 +1112,11 @@ Photo_Camera(<-20, 940, -440>, <-20, 0, -40>, 800 / 533, 25)
 
 sky_sphere { Photo_Room }
 
-// Large softbox over the set, a little to the upper left, for a soft shadow
-// that falls down and to the right of the drill; near enough that the paper
-// greys gently toward the corners.
-Photo_Softbox(<-230, 520, 190>, <-20, 0, -40>, 380, 380, 0.98, 5)
+// One small softbox off to the upper left, lower than before and like a
+// window beside the bench: the drill's shadow falls one way, down and to the
+// right, with a firm edge where the drill is near the paper; near enough
+// that the paper greys toward the far corner.
+Photo_Softbox(Key_Light, <-20, 0, -40>, 150, 200, 0.98, 5)
 // Strip light from the right for a highlight along the rounded body.
 Photo_Softbox(<480, 300, -120>, <0, 0, -40>, 120, 500, 0.26, 3)
 // White card low on the left and in front: lifts the drill's shadow side.
@@ -1108,12 +1151,20 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     Contact_Seg(Cable_Rest[13], Cable_Rest[14])) - Cable_R
 }
 #declare F_Contact = function { max(0, min(F_Drill_Contact(x, y, z), F_Cable_Contact(x, y, z))) }
+// The cable lying on the paper throws a short shadow of its own away from
+// the key light, firm beside it; the radiosity alone melts it into the
+// paper. Its line moved by the shadow's throw at half the cable's height.
+#declare Throw_X = (Key_Light.x - 150) * (-Cable_R / Key_Light.y);
+#declare Throw_Z = (Key_Light.z + 190) * (-Cable_R / Key_Light.y);
+#declare F_Cable_Cast = function {
+  select(F_Cable_Contact(x, y, z) - 12, 
+    0.45 * min(1, exp(-max(0, F_Cable_Contact(x - Throw_X, y, z - Throw_Z) + 0.6) / 1.8)), 0)
+}
 // The foot carries most of the drill's weight: the paper is darkest there.
 #declare F_Foot_Contact = function { Contact_Seg(<42, 0, -152>, <66, 0, -153>) }
 // Where the cable hangs in the air from the grip down to the paper it casts
 // its own shadow, thrown away from the key light and blurring the higher
 // the cable is: the cable's line projected from the softbox's centre.
-#declare Key_Light = <-230, 520, 190>;
 #declare Cable_Hang = array[7];
 #declare Cable_Hang_H = array[7];
 #for (K, 0, 6)
@@ -1140,9 +1191,20 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 #declare Fn_Tooth = function { pattern { granite scale 0.6 } }
 #declare Fn_Mottle = function { pattern { bozo turbulence 0.6 scale 45 } }
 #declare Fn_Clouds = function { pattern { bozo turbulence 0.35 octaves 3 scale <260, 1, 200> } }
+// The pulp's fibres lie mostly one way, in faint streaks a few millimetres
+// long that the lens still resolves.
+#declare Fn_Fibre = function { pattern { wrinkles turbulence 0.3 scale <5, 1, 1.4> rotate y * 14 } }
+// Once something wet stood on the sheet: a faint ring dried where the water
+// stopped, a shade darker at its rim, the inside barely tinted. (Laid with
+// the shade, which does not move with the sheet's random offset.)
+#declare Fn_Stain = function {
+  select(pow(x + 185, 2) + pow(z + 118, 2) - 1600, 
+    min(max(1 - sqrt(pow(x + 185, 2) + pow(z + 118, 2)) / (20 + 9 * f_noise3d(x * 0.045, 0, z * 0.045) + 2.5 * f_noise3d(x * 0.2, 1, z * 0.2)), 0), 1), 0)
+}
 #declare Fn_Paper = function {
-  ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z))
-   * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1)) - 0.88) / 0.18
+  ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z) + 0.07 * Fn_Fibre(x, y, z))
+   * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1))
+   - 0.915) / 0.18
 }
 #macro Img7_Paper(Col, Seed)
   #local S = seed(Seed);
@@ -1173,7 +1235,9 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
       pigment {
         function {
           min(0.99, 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11)
-                 + 0.35 * exp(-F_Foot_Contact(x, y, z) / 2.2) + F_Cable_Hang(x, y, z))
+                 + 0.35 * exp(-F_Foot_Contact(x, y, z) / 2.2) + F_Cable_Hang(x, y, z)
+                 + F_Cable_Cast(x, y, z)
+                 + (0.012 + 0.065 * f_noise3d(x * 0.09, 2, z * 0.09) * exp(-pow(Fn_Stain(x, y, z) / 0.07, 2))) * (Fn_Stain(x, y, z) > 0))
         }
         color_map { [0 color rgbt <0.06, 0.055, 0.05, 1>] [1 color rgbt <0.06, 0.055, 0.05, 0>] }
       }

@@ -57,7 +57,8 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 // line count across the grain: about eight lines a centimetre on average,
 // but bunched and spread in runs
 #declare F_K = function(G) {
-  G * 8.0 + 6.0 * (f_noise3d(G * 0.9, 0.6, 2.2) - 0.5) + 2.0 * (f_noise3d(G * 3.1, 4.4, 0.8) - 0.5)
+  G * 8.0 + 8.5 * (f_noise3d(G * 0.9, 0.6, 2.2) - 0.5) + 3.0 * (f_noise3d(G * 3.1, 4.4, 0.8) - 0.5)
+  + 10 * (f_noise3d(G * 0.25, 8.1, 3.3) - 0.5)
 }
 #declare F_Line_Of = function(K, x) {
   // each line its own strength and width, and it fades in and out along
@@ -243,7 +244,7 @@ plane {
 #declare Half_Point = 59;               // the usual 118 degree point
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Shank_L = 5.6;
-#declare Chamfer = 0.05;
+#declare Chamfer = 0.13;                // the shank's end, turned off at 45 degrees
 // how far the bit is turned about its axis. Seen from the side only one
 // flank ever faces the camera; turned like this, the last flute runs out
 // along the top of the point to the lip, the flank below the lip faces the
@@ -723,38 +724,50 @@ texture {
 
 // The shank: ground round like the margins. The chuck's jaws have rubbed
 // its end in three places and someone has held it between finger and thumb.
-// The maker etched his mark on it: a ring round a tall diamond and a
-// small lozenge after it, a little up the curve from the face the camera
-// sees, so it narrows as the bar turns away. The etch is shallow and only
-// frosts the steel a shade darker; years in and out of a chuck and a drawer
-// have rubbed most of it away.
+// The maker etched his mark on it: a ring with a dot in its middle and a
+// row of dashes of different lengths after it, running along the bar a
+// little up the curve from the face the camera sees, so it narrows as the
+// bar turns away. The etch is shallow and only frosts the steel; years in
+// and out of a chuck and a drawer have worn it through in patches.
 // where on the face the camera sees: along the bar from the mark's centre,
 // and round it, in centimetres of surface
-#declare Mark_X = -3.25;
-#declare F_Mark_V = function(y, z) { R * (atan2(z, y) - Shank_Face - 0.5) }
+#declare Mark_X = -3.3;
+#declare F_Mark_V = function(y, z) { R * (atan2(z, y) - Shank_Face - 0.45) }
 // 1 inside a shape whose edge lies where D crosses 0 (inside positive); the
-// acid creeps a little under the resist, so the edge is not quite clean
-#declare F_Sharp = function(D) { max(0, min(1, D / 0.012 + 0.5)) }
+// acid crept under the resist, so the edge fades over a few tenths of a
+// millimetre instead of stopping clean
+#declare F_Soft = function(D) { max(0, min(1, D / 0.03 + 0.5)) }
+#declare F_Dash = function(Xm, Vm, X_From, X_To) {
+  F_Soft(min(0.04 - abs(Vm), min(Xm - X_From, X_To - Xm)))
+}
 #declare F_Mark_Shape = function(Xm, Vm) {
   max(
-    // the ring
-    F_Sharp(0.026 - abs(sqrt(Xm * Xm + Vm * Vm) - 0.23)),
     max(
-      // a tall diamond inside it
-      F_Sharp(0.14 - abs(Vm) - 1.75 * abs(Xm)),
-      // the lozenge after the ring
-      F_Sharp(0.085 - abs(Xm - 0.42) - 1.6 * abs(Vm))))
+      // the ring and its dot
+      F_Soft(0.032 - abs(sqrt(pow(Xm + 0.34, 2) + Vm * Vm) - 0.17)),
+      F_Soft(0.055 - sqrt(pow(Xm + 0.34, 2) + Vm * Vm))),
+    max(
+      F_Dash(Xm, Vm, -0.06, 0.26),
+      max(F_Dash(Xm, Vm, 0.34, 0.47), F_Dash(Xm, Vm, 0.55, 0.61))))
 }
 #declare F_Mark = function(x, y, z) {
   F_Mark_Shape(x - Mark_X, F_Mark_V(y, z))
-  // worn through in patches with ragged but sharp edges, mostly on the
-  // side the fingers rub
-  * max(0, min(1, (0.78 - f_noise3d(x * 11, y * 11, z * 11) - 0.3 * f_noise3d(x * 40, y * 40, z * 40)
-                  - 0.12 * max(0, (x - Mark_X) / 0.4)) / 0.08))
+  // worn through in patches, mostly toward the end the fingers rub
+  * max(0, min(1, (0.92 - f_noise3d(x * 9, y * 9, z * 9) - 0.25 * f_noise3d(x * 30, y * 30, z * 30)
+                  - 0.08 * max(0, (x - Mark_X) / 0.5)) / 0.12))
 }
 // how hot the bar got where the fluting wheel ran out, 0 .. 1
 #declare F_Shank_Heat = function(x, y, z) {
   max(0, min(1, (x + 1.5) / 1.4)) * (0.45 + 0.7 * f_noise3d(x * 1.8, y * 4, z * 4))
+}
+// The shank was finished lengthwise as well: a belt run along it left fine
+// straight lines, some deeper than others, that stripe the mirrored bands.
+#declare Shank_Ground = normal {
+  average
+  normal_map {
+    [3 Ground_Lines]
+    [2 function { 0.6 * f_noise3d(x * 0.3, y * 14, z * 14) + 0.4 * f_noise3d(x * 0.5, y * 28 + 2, z * 28) } 0.3]
+  }
 }
 #declare Shank_Steel = texture {
   pigment {
@@ -767,7 +780,7 @@ texture {
       [1.0 rgb <0.50, 0.53, 0.66>]
     }
   }
-  normal { Ground_Lines }
+  normal { Shank_Ground }
   finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
 }
 #declare Shank_Scuff = texture {
@@ -792,7 +805,7 @@ texture {
     function { F_Mark(x, y, z) }
     color_map {
       [0.00 rgbt <0.38, 0.38, 0.385, 1>]
-      [1.00 rgbt <0.34, 0.34, 0.345, 0.55>]
+      [1.00 rgbt <0.36, 0.36, 0.365, 0.42>]
     }
   }
   finish { ambient 0 diffuse 0.6 specular 0.05 roughness 0.12 }
@@ -845,10 +858,22 @@ texture {
   finish { ambient 0 diffuse 0.5 specular 0.06 roughness 0.1 }
 }
 
+// The end of the shank was turned off on a lathe: a bright, finely ringed
+// chamfer, duller than the ground bar and rougher, so that it takes the key
+// light from the left as a pale rim instead of mirroring the room; its
+// edges knocked about in the drawer.
+#declare Shank_End = texture {
+  pigment {
+    function { f_noise3d(x * 3, y * 9, z * 9) }
+    color_map { [0 rgb <0.80, 0.80, 0.80>] [1 rgb <0.88, 0.875, 0.87>] }
+  }
+  normal { function { f_noise3d(x * 30, 0.5, 0.5) * 0.7 + 0.3 * f_noise3d(x * 4, y * 12, z * 12) } 0.35 }
+  finish { ambient 0 diffuse 0.85 brilliance 1.0 specular 0.35 roughness 0.06 metallic 0.6
+           reflection { 0.12, 0.22 metallic 0.8 } }
+}
 #declare Shank = union {
   cylinder { <-Shank_L + Chamfer, 0, 0>, <X0, 0, 0>, R }
-  // the end of the shank: a slight chamfer, its edge broken
-  cone { <-Shank_L, 0, 0>, R - Chamfer, <-Shank_L + Chamfer, 0, 0>, R }
+  cone { <-Shank_L, 0, 0>, R - Chamfer, <-Shank_L + Chamfer, 0, 0>, R texture { Shank_End } }
   texture { Shank_Steel }
   texture { Shank_Lines }
   texture { Shank_Heat }

@@ -675,7 +675,6 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Cut_D   = 0.7;      // depth of the bevels at the edge
 #declare Cut_W   = 1.8;      // width of each bevel on the face
 #declare Cut_End = 2.9;      // how far the bevels run out past the edge
-#declare Gap_W   = 0.13;     // half width of the gap between the jaws
 #declare Jaw_C   = 0.22;     // the chamfer along the gap
 
 // The height of the upper half's face along the tool, for textures that
@@ -1013,30 +1012,6 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   finish { ambient 0 diffuse 0.4 }
   translate <0.12, 0, -0.08>
   no_shadow
-}
-
-// The maker's mark, struck into the boss before hardening: a ring with a
-// triangle standing in it, the punch's walls crisp, its floor dull and
-// dark with the scale of the forge that the grinder never reached. Struck
-// a little askew, as by hand.
-#declare Stamp_R = 2.8;
-#declare Stamp_D = 0.2;
-#declare T_Stamp = texture {
-  pigment { color rgb <0.15, 0.15, 0.16> }
-  normal  { granite 0.15 scale 0.15 }
-  finish  { ambient 0 diffuse 0.55 brilliance 1.2 specular 0.15 roughness 0.06 metallic 0.6
-            reflection { 0.04, 0.08 metallic } }
-}
-#declare Stamp = union {
-  difference {
-    cylinder { <0, -Stamp_D, 0>, <0, 2, 0>, Stamp_R }
-    cylinder { <0, -1, 0>, <0, 3, 0>, Stamp_R - 0.38 }
-  }
-  prism { linear_sweep linear_spline -Stamp_D * 1.2, 2, 4,
-          <0, 1.75>, <1.6, -1.0>, <-1.6, -1.0>, <0, 1.75> }
-  rotate y * -17
-  translate <-7.4, Top_Y, -5.8>
-  texture { T_Stamp }
 }
 
 #declare Head = union {

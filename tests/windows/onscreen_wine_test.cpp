@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -190,30 +191,44 @@ std::string wine(const std::vector<std::string>& args) {
   return out;
 }
 
+// Wine's reg now and then ends with status 1 having printed nothing: twice
+// in full test runs (adding LogPixels, deleting DoubleClickHeight, each just
+// after a game had ended), never in some 350 runs of reg by the on-screen
+// tests alone. The cause did not show, so reg is run up to three times,
+// each failure logged; `settled` tells whether a run that failed did its
+// work after all. False when all three failed.
+bool regWithRetries(const std::vector<std::string>& args, const std::function<bool()>& settled) {
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    auto [st, out] = runWine(args);
+    if (exitedWithZero(st)) return true;
+    for (const std::string& a : args) std::cout << a << " ";
+    std::cout << "(attempt " << attempt << "): " << howItEnded(st) << (out.empty() ? ", nothing printed" : "\n" + out)
+              << "\n";
+    if (settled()) return true;
+  }
+  return false;
+}
+
 // A value in the prefix's registry for the life of the object, as a user
 // would set it in the control panel; read by each program as it starts.
 class RegistryValue {
  public:
   RegistryValue(std::string key, std::string name, const std::string& type, const std::string& value)
       : key_(std::move(key)), name_(std::move(name)) {
-    // In one CI run a reg add failed having printed nothing at all, and the
-    // test went on to measure the old setting; it did not happen again in
-    // some 350 runs of reg here. Another attempt costs a few tenths of a
-    // second, so a failed write is logged and tried again; three in a row
-    // fail the test.
-    const std::vector<std::string> add{"reg", "add", key_, "/v", name_, "/t", type, "/d", value, "/f"};
-    for (int attempt = 1; attempt <= 3 && !written_; ++attempt) {
-      auto [st, out] = runWine(add);
-      written_ = exitedWithZero(st);
-      if (!written_) {
-        std::cout << "reg add " << key_ << " " << name_ << " " << value << ", attempt " << attempt << ": "
-                  << howItEnded(st) << (out.empty() ? ", nothing printed" : "\n" + out) << "\n";
-      }
-    }
+    // Writing again with /f does no harm, so a failed write is simply retried.
+    written_ = regWithRetries({"reg", "add", key_, "/v", name_, "/t", type, "/d", value, "/f"}, [] { return false; });
     EXPECT_TRUE(written_) << name_ << " was not written";
   }
   ~RegistryValue() {
-    if (written_) wine({"reg", "delete", key_, "/v", name_, "/f"});
+    if (!written_) return;
+    // A delete that failed may still have deleted; then deleting again fails
+    // for want of the value. Gone is what counts: reg query says so in words
+    // (a query that fails silently proves nothing).
+    const bool gone = regWithRetries({"reg", "delete", key_, "/v", name_, "/f"}, [&] {
+      auto [st, out] = runWine({"reg", "query", key_, "/v", name_});
+      return st && WIFEXITED(*st) && WEXITSTATUS(*st) == 1 && out.find("nable to find") != std::string::npos;
+    });
+    EXPECT_TRUE(gone) << name_ << " was left in the registry";
   }
   RegistryValue(const RegistryValue&) = delete;
   RegistryValue& operator=(const RegistryValue&) = delete;

@@ -173,6 +173,13 @@ std::string howItEnded(std::optional<int> st) {
   return "waitpid status " + std::to_string(*st);
 }
 
+// A command as a failure's message shows it.
+std::string commandLine(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+  return line;
+}
+
 // Runs a Windows program of the prefix (or one of Wine's own: reg, wineboot)
 // to its end: its status as waitpid() gives it, and what it printed.
 std::pair<std::optional<int>, std::string> runWine(std::vector<std::string> args) {
@@ -185,9 +192,7 @@ std::pair<std::optional<int>, std::string> runWine(std::vector<std::string> args
 // The same, a failure of the test unless it ends with status 0.
 std::string wine(const std::vector<std::string>& args) {
   auto [st, out] = runWine(args);
-  std::string joined;
-  for (const std::string& a : args) joined += " " + a;
-  EXPECT_TRUE(exitedWithZero(st)) << joined << ": " << howItEnded(st) << "\n" << out;
+  EXPECT_TRUE(exitedWithZero(st)) << commandLine(args) << ": " << howItEnded(st) << "\n" << out;
   return out;
 }
 
@@ -201,9 +206,8 @@ bool regWithRetries(const std::vector<std::string>& args, const std::function<bo
   for (int attempt = 1; attempt <= 3; ++attempt) {
     auto [st, out] = runWine(args);
     if (exitedWithZero(st)) return true;
-    for (const std::string& a : args) std::cout << a << " ";
-    std::cout << "(attempt " << attempt << "): " << howItEnded(st) << (out.empty() ? ", nothing printed" : "\n" + out)
-              << "\n";
+    std::cout << commandLine(args) << " (attempt " << attempt << "): " << howItEnded(st)
+              << (out.empty() ? ", nothing printed" : "\n" + out) << "\n";
     if (settled()) return true;
   }
   return false;

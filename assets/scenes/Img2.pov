@@ -2,9 +2,9 @@
 // an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
 // The frame has done years of school handicraft: its black paint is worn
-// to bare steel in ragged patches along the flanks and rubbed thin where
-// hands hold it and where it is put down, chipped once, scuffed and
-// lightly scratched, with a greasy thumb print by the clamp.
+// to bare steel here and there on the flanks and rubbed thin where hands
+// hold it and where it is put down, chipped once, scuffed and lightly
+// scratched where it is handled.
 #version 3.7;
 
 #include "photo-a.inc"
@@ -100,9 +100,9 @@ plane {
       average
       pigment_map {
         [1 bozo turbulence 0.5 octaves 4 scale 16 translate <40, 0, 11>
-           color_map { [0 rgb Paper_Grey * 0.88] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.08] }]
+           color_map { [0 rgb Paper_Grey * 0.82] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.12] }]
         [1 bozo turbulence 0.7 octaves 5 scale 5 translate <-7, 0, 23>
-           color_map { [0 rgb Paper_Grey * 0.95] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.04] }]
+           color_map { [0 rgb Paper_Grey * 0.90] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.08] }]
         [1 function { 0.5 + Paper_Stipple(x, z) }
            color_map { [0 rgb Paper_Grey * 0.84] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.15] }]
       }
@@ -395,10 +395,6 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   finish { ambient 0 diffuse 0.5 }
 }
 
-// The black finish with what lies on it: the scratches and, on the left
-// leg above the clamp where the saw is steadied while a blade goes in, a
-// greasy thumb print.
-#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.14, 3) }
 // Scuffs: a few short, dull grey smears where hands hold the frame, on
 // the left leg above the clamp and by the foot of the right leg where the
 // nut is turned; the enamel elsewhere is only dulled.
@@ -425,7 +421,6 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   texture { Frame_Black }
   texture { Frame_Scuffs }
   texture { Frame_Scratches }
-  texture { Print_Leg }
 
 // The flanks of the bar (the surface turned sideways) lose their paint
 // first, the crown only where it is rubbed or knocked.

@@ -935,8 +935,8 @@ union {
 // through and cross them at a slant. And a slow change from end to end.
 #declare Beech_Tone = function(x, y, z) {
   0.5
-  + 1.25 * (f_noise3d(Handle_Round(x, z) * 5.5, y * 0.11, 0.3) - 0.5)
-  + 0.55 * (f_noise3d(Handle_Round(x, z) * 14 + 3, y * 0.22, 1.7) - 0.5)
+  + 0.85 * (f_noise3d(Handle_Round(x, z) * 5.5, y * 0.11, 0.3) - 0.5)
+  + 0.40 * (f_noise3d(Handle_Round(x, z) * 14 + 3, y * 0.22, 1.7) - 0.5)
   + 0.45 * (f_noise3d(z * 3.5 + 7, y * 0.09 - x * 0.6, 2.9) - 0.5)
   + 0.05 * (y - 5.5)
 }
@@ -997,9 +997,9 @@ union {
     function { Handle_Pore_F(x, y, z) }
     color_map {
       [0.00 rgbt 1]
-      [0.745 rgbt 1]
-      [0.775 rgbt <0.06, 0.026, 0.01, 0.4>]
-      [1.00 rgbt <0.04, 0.018, 0.008, 0.15>]
+      [0.77 rgbt 1]
+      [0.80 rgbt <0.06, 0.026, 0.01, 0.6>]
+      [1.00 rgbt <0.04, 0.018, 0.008, 0.4>]
     }
   }
   finish { ambient 0 diffuse 0.7 }

@@ -2,9 +2,9 @@
 // an upside-down U, the thin blade stretched between its two lower ends,
 // and a brown turned wooden handle pointing out of the lower-left corner.
 // The frame has done years of school handicraft: its black paint is worn
-// to bare steel in ragged patches along the flanks and rubbed thin where
-// hands hold it and where it is put down, chipped once, scuffed and
-// lightly scratched, with a greasy thumb print by the clamp.
+// to bare steel here and there on the flanks and rubbed thin where hands
+// hold it and where it is put down, chipped once, scuffed and lightly
+// scratched where it is handled.
 #version 3.7;
 
 #include "photo-a.inc"
@@ -34,20 +34,22 @@ Photo_Camera(
 #macro At_Z(F) ((0.5 - F) * View_H / sin(radians(Cam_Elev))) #end
 
 // ---------------------------------------------------------------- light
-// One small soft box high on the left and a little behind, like a window
-// beside the bench: small enough that the frame, lifted off the board by
-// the handle, throws a shadow of its own to the right and toward the
-// camera, firm where the bar is near the board and softening where it
-// stands higher. The flanks of the bars that face it mirror it as short,
-// bright patches rather than one long band.
+// One small soft box high on the left, like a window beside the bench:
+// small enough that the frame, lifted off the board by the handle, throws
+// a shadow of its own to the right, and the blade a thin line of its own
+// beside it, firm where a bar is near the board and softening where it
+// stands higher. It stands high, and level with the saw rather than
+// behind it, so the shadows keep close to what throws them. The flanks of
+// the bars that face it mirror it as short, bright patches rather than
+// one long band.
 // A white card low at the front right fills the shadow side.
 #declare Photo_Fade = 58;
 Photo_Room(<0.12, 0.12, 0.125>, <0.03, 0.03, 0.03>)
-#declare Box_C = <-52, 40, 24>;
-#declare Box_W = 11;
-Photo_SoftBox(Box_C, <0, 0, -3>, Box_W, Box_W * 0.75, rgb <1.0, 0.99, 0.97> * 1.45, 5, 4.0)
+#declare Box_C = <-50, 56, 4>;
+#declare Box_W = 6;
+Photo_SoftBox(Box_C, <0, 0, -3>, Box_W, Box_W * 0.75, rgb <1.0, 0.99, 0.97> * 1.24, 5, 4.0)
 Photo_Card(<50, 18, -30>, <0, 2, 0>, 55, 30, 0.8)
-light_source { <30, 70, -100> color rgb 0.08 shadowless }
+light_source { <30, 70, -100> color rgb 0.11 shadowless }
 // The studio's pale ceiling, high behind: round steel mirrors it as a
 // band along its top.
 Photo_Reflector(<0, 78, 42>, <0, 0, 0>, 60, 30, 0.9)
@@ -91,27 +93,6 @@ box {
   * exp(-pow((Scuff_A(x, z) + 1.62 + 0.1 * f_noise3d(Scuff_R(x, z) * 8, 4.5, 0.5)) / 0.22, 4))
   * max(0, 1.6 * f_noise3d(Scuff_A(x, z) * 5, 2.5, Scuff_R(x, z) * 26) - 0.45)
 }
-// a fold where the board was once bent under a weight and sprang back:
-// a low ridge, two broad faces meeting on a crisp line, the one toward
-// the lamp a shade lighter and the one away a shade darker, plain in the
-// middle and dying out toward both ends, the line wandering a little
-#declare Crease_Bump = 3;
-#declare Crease_Face = 2.2;             // each face's width
-#declare Crease_X0 = At_X(0.035);
-#declare Crease_Z0 = At_Z(0.66);
-#declare Crease_X1 = At_X(0.25);
-#declare Crease_Z1 = At_Z(-0.02);
-#declare Crease_L = vlength(<Crease_X1 - Crease_X0, 0, Crease_Z1 - Crease_Z0>);
-#declare Crease_DX = (Crease_X1 - Crease_X0) / Crease_L;
-#declare Crease_DZ = (Crease_Z1 - Crease_Z0) / Crease_L;
-#declare Crease_Off = function(x, z) {
-  (x - Crease_X0) * -Crease_DZ + (z - Crease_Z0) * Crease_DX
-  + 0.4 * (f_noise3d(x * 0.2, 3.3, z * 0.2) - 0.5)
-}
-#declare Paper_Crease = function(x, z) {
-  pow(max(0, 1 - abs(Crease_Off(x, z)) / Crease_Face), 1.6)
-  * min(1, max(0, 1.4 * sin(pi * ((x - Crease_X0) * Crease_DX + (z - Crease_Z0) * Crease_DZ) / Crease_L)))
-}
 plane {
   y, 0
   texture {
@@ -119,20 +100,14 @@ plane {
       average
       pigment_map {
         [1 bozo turbulence 0.5 octaves 4 scale 16 translate <40, 0, 11>
-           color_map { [0 rgb Paper_Grey * 0.88] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.08] }]
+           color_map { [0 rgb Paper_Grey * 0.82] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.12] }]
         [1 bozo turbulence 0.7 octaves 5 scale 5 translate <-7, 0, 23>
-           color_map { [0 rgb Paper_Grey * 0.95] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.04] }]
+           color_map { [0 rgb Paper_Grey * 0.90] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.08] }]
         [1 function { 0.5 + Paper_Stipple(x, z) }
            color_map { [0 rgb Paper_Grey * 0.84] [0.5 rgb Paper_Grey] [1 rgb Paper_Grey * 1.15] }]
       }
     }
-    normal {
-      average
-      normal_map {
-        [1 wrinkles 0.1 scale <14, 1, 7> rotate y * 12]
-        [1 function { Paper_Crease(x, z) } Crease_Bump]
-      }
-    }
+    normal { wrinkles 0.05 scale <14, 1, 7> rotate y * 12 }
     finish { ambient 0 diffuse 0.9 specular 0.02 roughness 0.08 }
   }
   texture {
@@ -288,17 +263,16 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
       [1.0 rgb <0.022, 0.021, 0.020>]
     }
   }
-  // brushed on by hand and run a little before it set: the coat is
-  // thicker in some stretches than others and rippled in shorter waves
-  // within them, so what the bar mirrors widens, narrows, dims and breaks
-  // off along it
+  // brushed on by hand: the coat is a little thicker in some stretches
+  // than others, enough that what the bar mirrors dims and brightens
+  // along it, not so much that the bar seems to change its width
   normal {
     average
     normal_map {
       [2 granite 0.06 scale 0.08]
-      [1 wrinkles 0.15 scale 0.8]
-      [2 bumps 0.55 scale <2.0, 0.8, 2.0> translate <0.4, 0, 2.1>]
-      [2 bumps 0.9 scale <0.9, 0.5, 0.9> translate <1.7, 0, -0.6>]
+      [1 wrinkles 0.12 scale 0.8]
+      [2 bumps 0.22 scale <2.0, 0.8, 2.0> translate <0.4, 0, 2.1>]
+      [2 bumps 0.3 scale <0.9, 0.5, 0.9> translate <1.7, 0, -0.6>]
     }
   }
   // old black enamel: a satin that mirrors the strip box over the set as
@@ -394,7 +368,7 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   }
 #end
 #macro Scratch_Field(Shade, Clear)
-    function { min(1, (0.36 + Scratch_Where(x, z)) * (0.35 + 0.9 * Scratch_Lines(x, y, z))) }
+    function { min(1, (0.12 + Scratch_Where(x, z)) * (0.35 + 0.9 * Scratch_Lines(x, y, z))) }
     pigment_map {
       [0.00 rgbt 1]
       [0.42 rgbt 1]
@@ -414,31 +388,31 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
     pigment_map {
       [0.00 Scratch_Field(<0.3, 0.3, 0.3, 0>, 0.8)]
       [0.84 Scratch_Field(<0.3, 0.3, 0.3, 0>, 0.8)]
-      [0.92 Scratch_Field(<1.4, 1.4, 1.4, 1>, 0)]
-      [1.00 Scratch_Field(<1.4, 1.4, 1.4, 1>, 0)]
+      [0.92 Scratch_Field(<0.8, 0.8, 0.8, 1>, 0)]
+      [1.00 Scratch_Field(<0.8, 0.8, 0.8, 1>, 0)]
     }
   }
   finish { ambient 0 diffuse 0.5 }
 }
 
-// The black finish with what lies on it: the scratches and, on the left
-// leg above the clamp where the saw is steadied while a blade goes in, a
-// greasy thumb print.
-#declare Print_Leg = texture { Photo_Fingerprint(<Leg_L + 0.1, 0.2, Blade_Z + 3.2>, 1.4, 0.14, 3) }
-// Scuffs: grey, dull smears where the frame slid on a bench or against
-// other tools, all running roughly one way, a few here and there.
+// Scuffs: a few short, dull grey smears where hands hold the frame, on
+// the left leg above the clamp and by the foot of the right leg where the
+// nut is turned; the enamel elsewhere is only dulled.
+#declare Scuff_Pat = function {
+  pattern { bozo warp { turbulence <0.3, 0, 0.1> } scale <0.6, 1, 0.1> rotate y * 18 translate <3.1, 0, 1.7> }
+}
+#declare Hold_Where = function(x, z) {
+  exp(-(pow((x - Leg_L) / 0.9, 2) + pow((z - Clamp_Z - 2.6) / 1.6, 2)))
+  + 0.6 * exp(-(pow((x - Foot_R) / 0.9, 2) + pow((z - Clamp_Z - 1.5) / 1.0, 2)))
+}
 #declare Frame_Scuffs = texture {
   pigment {
-    bozo
-    warp { turbulence <0.3, 0, 0.1> }
-    scale <1.4, 1, 0.14>
-    rotate y * 18
-    translate <3.1, 0, 1.7>
-    pigment_map {
+    function { Scuff_Pat(x, y, z) * (0.72 + 0.4 * min(1, Hold_Where(x, z))) }
+    color_map {
       [0.00 rgbt 1]
       [0.80 rgbt 1]
-      [0.86 rgbt <0.10, 0.095, 0.09, 0.55>]
-      [1.00 rgbt <0.12, 0.115, 0.11, 0.45>]
+      [0.85 rgbt <0.075, 0.072, 0.068, 0.65>]
+      [1.00 rgbt <0.085, 0.082, 0.078, 0.55>]
     }
   }
   finish { ambient 0 diffuse 0.5 }
@@ -447,17 +421,16 @@ Lint(<1.2, 0, 6.1>, 0.7, 0.006, <0.10, 0.10, 0.11>)
   texture { Frame_Black }
   texture { Frame_Scuffs }
   texture { Frame_Scratches }
-  texture { Print_Leg }
 
 // The flanks of the bar (the surface turned sideways) lose their paint
 // first, the crown only where it is rubbed or knocked.
 #declare Frame_Steel = texture {
   slope y
   texture_map {
-    [0.20 Worn_Black(0.63)]
-    [0.45 Worn_Black(0.69)]
-    [0.75 Worn_Black(0.75)]
-    [1.00 Worn_Black(0.79)]
+    [0.20 Worn_Black(0.66)]
+    [0.45 Worn_Black(0.72)]
+    [0.75 Worn_Black(0.77)]
+    [1.00 Worn_Black(0.80)]
   }
 }
 
@@ -563,6 +536,10 @@ difference {
 // the jaw's ledge the plate leaves bare: the plate of the clamp by the
 // handle has been filed back further, one of the two being a replacement
 #macro Ledge_W(Side) (0.27 + 0.05 * Side) #end
+// The stud goes down through the plate behind the blade, not through it:
+// the blade lies in the front of the slot, nearer the camera.
+#declare Clamp_Back = 0.22;
+#declare Slot_Mouth = 0.055;
 #declare Block_Dull = pigment {
   granite
   scale 0.3
@@ -663,6 +640,9 @@ union {
     // passes through it and stands out of the far side; the part above it
     // is the plate the nut presses down on the blade
     box { <-Block_W - 0.1, -0.078, -Block_D - 0.1>, <Block_W + 0.1, -0.028, Block_D + 0.1> }
+    // the slot's mouth on the front face, its edges broken by a file
+    box { <-Block_W - 0.1, -Slot_Mouth, -Slot_Mouth>, <Block_W + 0.1, Slot_Mouth, Slot_Mouth>
+          rotate x * 45 translate <0, -0.053, -Block_D> }
     // the plate stops short of the jaw on the blade's side, so the blade
     // is seen lying on the jaw's ledge and going in under the plate's edge
     box { <Side * (Block_W - Ledge_W(Side)), -0.061, -Block_D - 0.1>,
@@ -674,16 +654,36 @@ union {
   }
   // the slot's dark inside, so it reads as a cut and not a line
   box {
-    <-Block_W + 0.01, -0.076, -Block_D + 0.01>, <Block_W - Ledge_W(Side) - 0.01, -0.030, Block_D - 0.01>
+    <-Side * (Block_W - 0.01), -0.076, -Block_D + 0.01>,
+    <Side * (Block_W - Ledge_W(Side) - 0.01), -0.030, Block_D - 0.01>
     texture { pigment { rgb 0.012 } finish { ambient 0 diffuse 0.3 } }
     rotate y * (Turn * 0.02 - 1.5)
   }
   // the blade's end, cut square, a little out of true, standing a few
   // millimetres out of the slot on the side away from the blade
   box {
-    <0, -0.061, -0.125>, <-Side * (Block_W + 0.13), -0.041, 0.125>
+    <0, -0.061, -0.125 - Clamp_Back>, <-Side * (Block_W + 0.24), -0.041, 0.125 - Clamp_Back>
     texture { Blade_Body }
     rotate y * (Turn * 0.02 - 1.5 + 2 * Side)
+  }
+  // where the blade goes in under the plate, the plate's edge and the
+  // slot keep the light off it: a short dark fall-off across the strip
+  box {
+    <Side * (Block_W - Ledge_W(Side)), -0.0405, -0.15 - Clamp_Back>,
+    <Side * (Block_W - Ledge_W(Side) + 0.09), -0.0400, 0.15 - Clamp_Back>
+    texture {
+      pigment {
+        gradient x
+        scale 0.09
+        #if (Side < 0) scale <-1, 1, 1> #end
+        translate x * Side * (Block_W - Ledge_W(Side))
+        color_map { [0 rgbt <0.01, 0.01, 0.01, 0.15>] [1 rgbt <0.01, 0.01, 0.01, 1>] }
+      }
+      finish { ambient 0 diffuse 0 }
+    }
+    no_shadow
+    no_radiosity
+    rotate y * (Turn * 0.02 - 1.5)
   }
   union {
     // a plain washer under the nut, its edge rounded
@@ -935,8 +935,8 @@ union {
 // through and cross them at a slant. And a slow change from end to end.
 #declare Beech_Tone = function(x, y, z) {
   0.5
-  + 1.25 * (f_noise3d(Handle_Round(x, z) * 5.5, y * 0.11, 0.3) - 0.5)
-  + 0.55 * (f_noise3d(Handle_Round(x, z) * 14 + 3, y * 0.22, 1.7) - 0.5)
+  + 0.85 * (f_noise3d(Handle_Round(x, z) * 5.5, y * 0.11, 0.3) - 0.5)
+  + 0.40 * (f_noise3d(Handle_Round(x, z) * 14 + 3, y * 0.22, 1.7) - 0.5)
   + 0.45 * (f_noise3d(z * 3.5 + 7, y * 0.09 - x * 0.6, 2.9) - 0.5)
   + 0.05 * (y - 5.5)
 }
@@ -997,9 +997,9 @@ union {
     function { Handle_Pore_F(x, y, z) }
     color_map {
       [0.00 rgbt 1]
-      [0.745 rgbt 1]
-      [0.775 rgbt <0.06, 0.026, 0.01, 0.4>]
-      [1.00 rgbt <0.04, 0.018, 0.008, 0.15>]
+      [0.77 rgbt 1]
+      [0.80 rgbt <0.06, 0.026, 0.01, 0.6>]
+      [1.00 rgbt <0.04, 0.018, 0.008, 0.4>]
     }
   }
   finish { ambient 0 diffuse 0.7 }
@@ -1241,8 +1241,8 @@ union {
     texture { Frame_Steel }
   }
   object { Blade }
-  object { Clamp(<Leg_L, 0.05, Clamp_Z>, 1, 161, 27, 33, 0.10, 1) }
-  object { Clamp(<Foot_R, 0.05, Clamp_Z>, -1, 28, 30, 22, 0.04, 0.3) }
+  object { Clamp(<Leg_L, 0.05, Clamp_Z + Clamp_Back>, 1, 161, 27, 33, 0.10, 1) }
+  object { Clamp(<Foot_R, 0.05, Clamp_Z + Clamp_Back>, -1, 28, 30, 22, 0.04, 0.3) }
   object { Handle }
 }
 

@@ -295,8 +295,8 @@ global_settings {
   pigment {
     function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
                          + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
-    color_map { [0 color srgb <0.70, 0.705, 0.71>] [0.5 color srgb <0.66, 0.66, 0.66>]
-                [1 color srgb <0.52, 0.51, 0.49>] }
+    color_map { [0 color srgb <0.62, 0.625, 0.63>] [0.5 color srgb <0.59, 0.59, 0.59>]
+                [1 color srgb <0.48, 0.47, 0.455>] }
   }
   normal { function { Fn_Label_Rim(Fn_Label_U(x, y, z), Fn_Label_V(x, y, z)) } 3 accuracy 0.05 }
   finish { ambient 0 diffuse 0.6 specular 0.45 roughness 0.012 metallic 0.4
@@ -335,26 +335,6 @@ global_settings {
     [0.85 pigment { P_Body }
           normal  { granite 0.03 scale 0.5 }
           finish  { ambient 0 diffuse 0.74 specular 0.3 roughness 0.025 }]
-  }
-}
-// Where the other hand steadies the nose, the gear case has been held so
-// often that skin oil has worn its satin to a soft shine: the colour is the
-// same, only the sheen is wider and a little stronger, fading out at the
-// edges with no marks in it.
-#declare F_Grease = function {
-  select(pow(x - 47, 2) + pow(y + 6, 2) - 300, 
-    min(0.99, max(0, 1 - (pow(((x - 47) * 0.91 + (y + 6) * 0.42) / 13, 2) + pow((-(x - 47) * 0.42 + (y + 6) * 0.91) / 8, 2)))
-              * (0.75 + 0.5 * f_noise3d(x * 0.08, y * 0.08, 3.3))), 0)
-}
-#declare T_Body = texture {
-  function { F_Grease(x, y, z) }
-  texture_map {
-    [0.00 T_Body]
-    [0.05 T_Body]
-    [0.90 pigment { P_Body }
-          normal  { granite 0.01 scale 0.45 }
-          finish  { ambient 0 diffuse 0.72 specular 0.2 roughness 0.04
-                    reflection { 0.015, 0.07 falloff 3 } }]
   }
 }
 #declare T_Body = texture {

@@ -22,10 +22,10 @@ global_settings {
 // Power-tool housings are moulded with a fine spark-eroded texture that
 // kills the gloss: a soft sheen, no mirror. That, more than the shape, is
 // what separates a real tool from a toy or a hair-dryer.
-#declare Body_Blue = srgb <0.04, 0.11, 0.37>;
+#declare Body_Blue = srgb <0.066, 0.113, 0.289>;
 #declare P_Body_Mottle = pigment {
   bozo
-  color_map { [0 color Body_Blue * 0.93] [1 color Body_Blue * 1.06] }
+  color_map { [0 color Body_Blue * 0.96] [1 color Body_Blue * 1.03] }
   scale 9
 }
 // A few scuffs where the housing has slid over benches, in patches: on
@@ -35,7 +35,7 @@ global_settings {
   pigment_map {
     [0.000 P_Body_Mottle]
     [0.476 P_Body_Mottle]
-    [0.485 color srgb <0.09, 0.16, 0.41>]
+    [0.485 color srgb <0.11, 0.158, 0.326>]
     [0.494 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
@@ -55,10 +55,10 @@ global_settings {
   pigment_map {
     [0.000 P_Body_Mottle]
     [0.436 P_Body_Mottle]
-    [0.450 color srgb <0.10, 0.16, 0.41>]
+    [0.450 color srgb <0.118, 0.158, 0.327>]
     [0.466 P_Body_Mottle]
     [0.596 P_Body_Mottle]
-    [0.607 color srgb <0.09, 0.15, 0.40>]
+    [0.607 color srgb <0.109, 0.149, 0.318>]
     [0.619 P_Body_Mottle]
     [1.000 P_Body_Mottle]
   }
@@ -132,14 +132,12 @@ global_settings {
 #declare Screw_Ly = 0.41;
 // Grey dust packed into the step where the gear case leaves the motor
 // housing, in clumps.
-// The drill has stood on a shelf: a faint film of it in broad patches over
-// the whole housing, thicker in some places than others, and more caught
-// at the ends of the vent slots, where the air stalls.
+// A little more is caught at the ends of the vent slots, where the air
+// stalls; the housing itself is wiped clean by handling.
 #declare Fn_Dust_Clump = function { min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.45) * 2.4, 0), 1) }
 #declare F_Dust_Amount = function {
   min(0.99, max(
     0.99 * (x > 23.8) * max(0, 1 - (x - 24) / 2.6) * Fn_Dust_Clump(x, y, z),
-    0.17 * min(max((f_noise3d(x * 0.04, y * 0.04, 3.1) - 0.3) * 3, 0), 1),
     // the motor's back vents, then the exhaust slots in front
     // (worked out only where there are vents)
     select(max(abs(abs(x + 98) - 13.35) - 2.85, abs(y) - 17), 
@@ -154,8 +152,8 @@ global_settings {
 #declare P_Body = pigment {
   function { min(F_Scratch(x, y, z), 0.99) }
   pigment_map {
-    [0.00 color srgb <0.20, 0.25, 0.48>]
-    [0.25 color srgb <0.11, 0.17, 0.42>]
+    [0.00 color srgb <0.205, 0.239, 0.394>]
+    [0.25 color srgb <0.127, 0.167, 0.336>]
     [0.45 function { F_Dust_Amount(x, y, z) }
           pigment_map { [0 P_Body] [1 color srgb <0.53, 0.52, 0.51>] }]
   }
@@ -172,7 +170,7 @@ global_settings {
     bozo
     turbulence 0.9
     normal_map {
-      [0.10 granite 0.012 scale 0.16]
+      [0.10 granite 0.025 scale 0.16]
       [0.40 granite 0.035 scale 0.22]
       [0.75 granite 0.08 scale 0.32]
       [0.95 granite 0.12 scale 0.42]
@@ -200,7 +198,7 @@ global_settings {
 // smooth and glossy, so the light runs along them in crisp lines.
 #declare T_Body_Gloss = texture {
   pigment { P_Body }
-  normal  { granite 0.008 scale 0.5 }
+  normal  { granite 0.018 scale 0.5 }
   finish  { ambient 0 diffuse 0.7 specular 0.5 roughness 0.008
             reflection { 0.02, 0.11 falloff 3 } }
 }
@@ -212,7 +210,7 @@ global_settings {
 // is a little duller, a satin rather than a gloss.
 #declare T_Body_Gear = texture {
   pigment { P_Body }
-  normal  { granite 0.014 scale 0.4 }
+  normal  { granite 0.024 scale 0.4 }
   finish  { ambient 0 diffuse 0.72 specular 0.32 roughness 0.02
             reflection { 0.015, 0.07 falloff 3 } }
 }
@@ -231,7 +229,7 @@ global_settings {
 // either side of it a thin ridge of flash where the mould halves met, paler
 // than the skin and rounded, so that it carries a highlight of its own.
 #declare T_Flash = texture {
-  pigment { color srgb <0.22, 0.27, 0.53> }
+  pigment { color srgb <0.225, 0.259, 0.434> }
   normal {
     function { pow(cos(pi * min(max((abs(z) - 0.2) / 0.75 - 0.5, -0.5), 0.5)), 2) } 1.2
   }
@@ -275,90 +273,34 @@ global_settings {
   Flat_Shape(array[3] { <14.5, -12.0>, <Label_Corner[1].x + 0.01, -12.0>, <14.5, Label_Corner[2].y - 0.01> })
   transform { Label_At }
 }
-// A grey band across the top, a bar code, and the two pictograms every
-// mains tool carries: a square in a square (double insulated) and a
-// crossed-out wheeled bin. The small print between them is far finer than
-// the camera resolves: the lens melts its rows into soft grey lines broken
-// into runs, a heavier line heading each block. Label coordinates: u, v in
-// millimetres from the label's centre.
-#declare Fn_Print_Rows = function(V, V0, P) { pow(0.5 + 0.5 * cos(2 * pi * (V - V0) / P), 2) }
-#declare Fn_Print_Runs = function(U, R) { min(max((f_noise3d(U * 0.55, R * 5.3, 1.7) - 0.36) * 7, 0), 1) }
-#declare Fn_Print_Block = function(U, V, U0, U1, V0, V1, P) {
-  (U > U0) * (V > V0 - P / 2) * (V < V1 + P / 2)
-  * (U < U1 - 5 * pow(f_noise3d(3.3, floor((V - V1) / P + 0.5) * 2.9, 4.4), 2))
-  * Fn_Print_Rows(V, V1, P) * Fn_Print_Runs(U, floor((V - V1) / P + 0.5))
-  * (1 + 0.6 * (V > V1 - P / 2))
-}
-// The bar code, printed as finely as the rest, is only a soft comb of grey
-// at this distance, its bars of all widths.
-#declare Fn_Bars = function(U, V) {
-  (U > -13.4) * (U < -3.4) * min(max((V + 9.6) * 3, 0), 1) * min(max((-4.3 - V) * 3, 0), 1)
-  * (0.25 + 0.75 * pow(0.5 + 0.5 * sin(2 * pi * (U * 1.45 + 1.6 * f_noise3d(U * 0.9, 0.3, 2.2))), 2))
-}
-#declare Fn_Label_Fine = function {
-  min(0.99, 0.8 * Fn_Bars(x, y) + 0.6 * (
-    Fn_Print_Block(x, y, -13.6, -0.3, -0.6, 7.0, 0.95)
-    + Fn_Print_Block(x, y, 2.6, 13.6, 2.3, 7.0, 0.95)
-    + Fn_Print_Block(x, y, -12.8, -3.6, -10.7, -10.7, 0.95)
-    + Fn_Print_Block(x, y, 0.6, 13.4, -11.2, -11.2, 0.7)))
-}
-#declare Label_Print = union {
-  box { <-13.6, 8.2, -40>, <13.6, 11.1, -8> }
-  // double insulation
-  difference {
-    box { <0.6, -9.7, -40>, <5.0, -5.3, -8> }
-    box { <0.95, -9.35, -41>, <4.65, -5.65, -7> }
-  }
-  difference {
-    box { <1.75, -8.55, -40>, <3.85, -6.45, -8> }
-    box { <2.1, -8.2, -41>, <3.5, -6.8, -7> }
-  }
-  // wheeled bin: body, lid, wheel, crossed out, with the bar under it
-  union {
-    Flat_Shape(array[4] { <-1.35, 1.6>, <1.35, 1.6>, <1.05, -2.0>, <-1.05, -2.0> })
-    box { <-1.75, 1.85, -40>, <1.75, 2.25, -8> }
-    box { <-0.5, 2.25, -40>, <0.5, 2.55, -8> }
-    cylinder { <0.85, -2.15, -40>, <0.85, -2.15, -8>, 0.4 }
-    box { <-0.17, -3.3, -40>, <0.17, 3.3, -8> rotate z * 40 }
-    box { <-0.17, -3.3, -40>, <0.17, 3.3, -8> rotate z * -40 }
-    box { <-2.0, -3.75, -40>, <2.0, -3.2, -8> }
-    translate <9.1, -6.0, 0>
-  }
-  // a short rule over the foot line
-  box { <0.6, -10.6, -40>, <13.4, -10.4, -8> }
-  transform { Label_At }
-}
 // The print is a film on the plastic: a little more gloss than the grained
 // housing.
 #declare F_Print = finish { ambient 0 diffuse 0.75 specular 0.35 roughness 0.02
                             reflection { 0.01, 0.06 falloff 3 } }
 #declare T_Ink_Yellow = texture {
-  pigment { color srgb <0.95, 0.72, 0.05> }
+  pigment { color srgb <0.85, 0.67, 0.17> }
   normal  { granite 0.025 scale 0.45 }
   finish  { F_Print }
 }
-// The label's foil: glossy enough to carry a glare of the soft box, with
-// the grime of hands in its lower edge and its corners.
+// The rating plate: plain brushed foil, its edge pressed into a raised
+// border a millimetre in, dulled by the grime of hands toward its lower
+// edge and its corners. Label coordinates: u, v in millimetres from its
+// centre.
+#declare Fn_Label_U = function { -((x + 66.5) * Label_C + (y + 0.4) * Label_S) }
+#declare Fn_Label_V = function { (y + 0.4) * Label_C - (x + 66.5) * Label_S }
+#declare Fn_Label_Rim = function(U, V) {
+  pow(cos(pi * min(max((min(14.3 - abs(U), 11.8 - abs(V)) - 1.5) / 1.2, -0.5), 0.5)), 2)
+}
 #declare T_Label = texture {
-  pigment_pattern { object { Label_Print color rgb 0 color rgb 1 } }
-  texture_map {
-    [0.5 pigment {
-           function { Fn_Label_Fine(-((x + 66.5) * Label_C + (y + 0.4) * Label_S),
-                                    (y + 0.4) * Label_C - (x + 66.5) * Label_S, 0) }
-           pigment_map {
-             [0.0 function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
-                             + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
-                  color_map { [0 color srgb <0.75, 0.755, 0.76>] [0.5 color srgb <0.70, 0.70, 0.70>]
-                              [1 color srgb <0.53, 0.52, 0.50>] }]
-             [1.0 color srgb <0.44, 0.44, 0.45>]
-           }
-         }
-         normal { granite 0.03 scale 0.3 }
-         finish { ambient 0 diffuse 0.6 specular 0.55 roughness 0.008 metallic 0.4
-                  reflection { 0.05, 0.16 metallic 0.5 } }]
-    [0.5 pigment { color srgb <0.44, 0.445, 0.46> } finish { ambient 0 diffuse 0.65 specular 0.4 roughness 0.012
-                                             reflection { 0.03, 0.1 } }]
+  pigment {
+    function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
+                         + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
+    color_map { [0 color srgb <0.62, 0.625, 0.63>] [0.5 color srgb <0.59, 0.59, 0.59>]
+                [1 color srgb <0.48, 0.47, 0.455>] }
   }
+  normal { function { Fn_Label_Rim(Fn_Label_U(x, y, z), Fn_Label_V(x, y, z)) } 3 accuracy 0.05 }
+  finish { ambient 0 diffuse 0.6 specular 0.45 roughness 0.012 metallic 0.4
+           reflection { 0.04, 0.13 metallic 0.5 } }
 }
 
 // A greasy thumb where the hand takes the drill, over the top of the grip:
@@ -375,8 +317,8 @@ global_settings {
                     reflection { 0.02, 0.1 falloff 3 } }]
   }
 }
-// An oily smear from dirty fingers, wiped down the front of the grip: the
-// oil holds the dust, greyer and duller than the skin, in streaks.
+// Down the front of the grip, where the fingers close round it, the grain
+// is rubbed smooth in streaks: the same blue, only a little glossier.
 #macro Smear(X0, Y0, A, B, Ang)
   #local Ca = cos(radians(Ang)); #local Sa = sin(radians(Ang));
   select(pow(x - X0, 2) + pow(y - Y0, 2) - A * A - B * B, 
@@ -390,29 +332,9 @@ global_settings {
   texture_map {
     [0.00 T_Body]
     [0.10 T_Body]
-    [0.85 pigment { color srgb <0.17, 0.175, 0.25> }
+    [0.85 pigment { P_Body }
           normal  { granite 0.03 scale 0.5 }
-          finish  { ambient 0 diffuse 0.7 specular 0.12 roughness 0.06 }]
-  }
-}
-// Where the other hand steadies the nose, the gear case has been held so
-// often that skin oil has worn its satin to a soft shine: the colour is the
-// same, only the sheen is wider and a little stronger, fading out at the
-// edges with no marks in it.
-#declare F_Grease = function {
-  select(pow(x - 47, 2) + pow(y + 6, 2) - 300, 
-    min(0.99, max(0, 1 - (pow(((x - 47) * 0.91 + (y + 6) * 0.42) / 13, 2) + pow((-(x - 47) * 0.42 + (y + 6) * 0.91) / 8, 2)))
-              * (0.75 + 0.5 * f_noise3d(x * 0.08, y * 0.08, 3.3))), 0)
-}
-#declare T_Body = texture {
-  function { F_Grease(x, y, z) }
-  texture_map {
-    [0.00 T_Body]
-    [0.05 T_Body]
-    [0.90 pigment { P_Body }
-          normal  { granite 0.01 scale 0.45 }
-          finish  { ambient 0 diffuse 0.72 specular 0.2 roughness 0.04
-                    reflection { 0.015, 0.07 falloff 3 } }]
+          finish  { ambient 0 diffuse 0.74 specular 0.3 roughness 0.025 }]
   }
 }
 #declare T_Body = texture {
@@ -448,7 +370,7 @@ global_settings {
   pigment {
     bozo
     turbulence 0.6
-    color_map { [0.35 color srgb <1.0, 0.76, 0.03>] [0.75 color srgb <0.86, 0.68, 0.12>] [1.0 color srgb <0.62, 0.54, 0.30>] }
+    color_map { [0.35 color srgb <0.90, 0.70, 0.17>] [0.75 color srgb <0.78, 0.63, 0.21>] [1.0 color srgb <0.62, 0.54, 0.30>] }
     scale 3.5
   }
   normal  { granite 0.05 scale 0.5 }
@@ -458,7 +380,7 @@ global_settings {
   pigment {
     bozo
     turbulence 0.6
-    color_map { [0.4 color srgb <0.80, 0.05, 0.04>] [0.8 color srgb <0.68, 0.10, 0.09>] [1.0 color srgb <0.52, 0.20, 0.19>] }
+    color_map { [0.4 color srgb <0.67, 0.13, 0.11>] [0.8 color srgb <0.58, 0.15, 0.13>] [1.0 color srgb <0.52, 0.20, 0.19>] }
     scale <2, 5, 5>
   }
   normal  { granite 0.05 scale 0.5 }
@@ -502,7 +424,7 @@ global_settings {
   texture_map {
     [0.0 T_Bore]
     [0.3 T_Bore]
-    [0.7 pigment { color srgb <0.46, 0.52, 0.76> }
+    [0.7 pigment { color srgb <0.441, 0.482, 0.644> }
          finish  { ambient 0 diffuse 0.85 specular 0.6 roughness 0.01 }]
   }
 }
@@ -1116,9 +1038,9 @@ sky_sphere { Photo_Room }
 // window beside the bench: the drill's shadow falls one way, down and to the
 // right, with a firm edge where the drill is near the paper; near enough
 // that the paper greys toward the far corner.
-Photo_Softbox(Key_Light, <-20, 0, -40>, 150, 200, 0.98, 5)
+Photo_Softbox(Key_Light, <-20, 0, -40>, 110, 150, 1.04, 5)
 // Strip light from the right for a highlight along the rounded body.
-Photo_Softbox(<480, 300, -120>, <0, 0, -40>, 120, 500, 0.26, 3)
+Photo_Softbox(<480, 300, -120>, <0, 0, -40>, 120, 500, 0.17, 3)
 // White card low on the left and in front: lifts the drill's shadow side.
 Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 
@@ -1151,6 +1073,11 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     Contact_Seg(Cable_Rest[13], Cable_Rest[14])) - Cable_R
 }
 #declare F_Contact = function { max(0, min(F_Drill_Contact(x, y, z), F_Cable_Contact(x, y, z))) }
+// The shade under what touches the paper is the key light's: it lies on
+// the side away from the light, the wider part of it thrown further.
+#declare Shade_Dir = vnormalize(<Key_Light.x - 40, 0, Key_Light.z + 80>);
+#declare Shade_X = -1.2 * Shade_Dir.x;
+#declare Shade_Z = -1.2 * Shade_Dir.z;
 // The cable lying on the paper throws a short shadow of its own away from
 // the key light, firm beside it; the radiosity alone melts it into the
 // paper. Its line moved by the shadow's throw at half the cable's height.
@@ -1194,13 +1121,6 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 // The pulp's fibres lie mostly one way, in faint streaks a few millimetres
 // long that the lens still resolves.
 #declare Fn_Fibre = function { pattern { wrinkles turbulence 0.3 scale <5, 1, 1.4> rotate y * 14 } }
-// Once something wet stood on the sheet: a faint ring dried where the water
-// stopped, a shade darker at its rim, the inside barely tinted. (Laid with
-// the shade, which does not move with the sheet's random offset.)
-#declare Fn_Stain = function {
-  select(pow(x + 185, 2) + pow(z + 118, 2) - 1600, 
-    min(max(1 - sqrt(pow(x + 185, 2) + pow(z + 118, 2)) / (20 + 9 * f_noise3d(x * 0.045, 0, z * 0.045) + 2.5 * f_noise3d(x * 0.2, 1, z * 0.2)), 0), 1), 0)
-}
 #declare Fn_Paper = function {
   ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z) + 0.07 * Fn_Fibre(x, y, z))
    * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1))
@@ -1234,10 +1154,10 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
     texture {
       pigment {
         function {
-          min(0.99, 0.7 * exp(-F_Contact(x, y, z) / 3) + 0.25 * exp(-F_Contact(x, y, z) / 11)
-                 + 0.35 * exp(-F_Foot_Contact(x, y, z) / 2.2) + F_Cable_Hang(x, y, z)
-                 + F_Cable_Cast(x, y, z)
-                 + (0.012 + 0.065 * f_noise3d(x * 0.09, 2, z * 0.09) * exp(-pow(Fn_Stain(x, y, z) / 0.07, 2))) * (Fn_Stain(x, y, z) > 0))
+          min(0.99, 0.7 * exp(-F_Contact(x - Shade_X, y, z - Shade_Z) / 3)
+                 + 0.25 * exp(-F_Contact(x - 6 * Shade_X, y, z - 6 * Shade_Z) / 11)
+                 + 0.35 * exp(-F_Foot_Contact(x - Shade_X, y, z - Shade_Z) / 2.2) + F_Cable_Hang(x, y, z)
+                 + F_Cable_Cast(x, y, z))
         }
         color_map { [0 color rgbt <0.06, 0.055, 0.05, 1>] [1 color rgbt <0.06, 0.055, 0.05, 0>] }
       }
@@ -1251,7 +1171,3 @@ Img7_Paper(rgb 0.96, 71)
 Photo_Dust(72, 8, 60, 150, -170, -120, rgb 0.55, rgb 0.25, 1.5)
 Photo_Dust(74, 5, -380, -300, 120, 220, rgb 0.6, rgb 0.3, 1.2)
 Photo_Dust(75, 7, -420, 380, -360, 260, rgb 0.55, rgb 0.25, 2.4)
-
-// Dust has settled on the drill too, most visibly on the dark parts.
-Photo_Surface_Dust(object { Drill transform { Lay_Down } }, 73, 25,
-                   -260, 200, -220, 170, rgb 0.62, 1.6)

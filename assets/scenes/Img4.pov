@@ -249,9 +249,9 @@ plane {
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.96 * R;            // body clearance behind the margin
+#declare R_Clear = 0.94 * R;            // body clearance behind the margin
 #declare Flute_W = 0.42;                // share of each half that is flute
-#declare Margin_W = 0.085;              // share of each half that is margin
+#declare Margin_W = 0.10;               // share of each half that is margin
 #declare Body_L = 11.6;
 #declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
 #declare Twist = 2 * pi * Turns / Body_L;
@@ -448,7 +448,7 @@ plane {
 #declare U_Step = 1 - Margin_W - 0.012;
 #declare Land_Cut = texture {
   pigment {
-    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.007, 2)) }
+    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.011, 2)) }
     pigment_map {
       [0 function { F_Heat(x, y, z) * 0.6 }
          pigment_map { [0 Clearance_Pigment] [1 rgb <0.66, 0.52, 0.34>] }]
@@ -456,7 +456,9 @@ plane {
     }
   }
   normal { Ground_Lines }
-  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
+  // the clearance never touches the hole, so it keeps the coarser wheel's
+  // grey satin instead of the margin's polish
+  finish { Drill_Steel_Finish diffuse 0.36 specular 0.3 roughness 0.03 reflection { 0.30, 0.46 metallic 0.85 } }
 }
 // A greasy fingertip pressed on the steel: an oval of oily film that takes
 // the mirror's edge off, lighter over the dark reflections and duller over
@@ -601,12 +603,12 @@ texture {
 #declare Margin_Chamfer = texture {
   function { F_Burr(x) }
   texture_map {
-    [0.34 pigment { rgb <0.30, 0.30, 0.31> }
+    [0.40 pigment { rgb <0.30, 0.30, 0.31> }
           finish { ambient 0 diffuse 0.5 specular 0.1 roughness 0.05 reflection { 0.1 metallic 0.8 } }]
-    [0.48 pigment { rgb <0.80, 0.80, 0.81> }
-          finish { Drill_Steel_Finish diffuse 0.45 specular 0.6 reflection { 0.5, 0.7 metallic 0.85 } }]
-    [0.62 pigment { rgb <0.97, 0.97, 0.98> }
-          finish { ambient 0 diffuse 0.8 emission 0.45 specular 0.9 roughness 0.008 reflection { 0.35 metallic 0.8 } }]
+    [0.56 pigment { rgb <0.70, 0.70, 0.71> }
+          finish { Drill_Steel_Finish diffuse 0.45 specular 0.5 reflection { 0.45, 0.6 metallic 0.85 } }]
+    [0.72 pigment { rgb <0.92, 0.92, 0.93> }
+          finish { ambient 0 diffuse 0.8 emission 0.12 specular 0.8 roughness 0.01 reflection { 0.35 metallic 0.8 } }]
   }
 }
 
@@ -679,7 +681,7 @@ texture {
 // the two flanks meet, the chisel edge is a short dark crease.
 // where round its half the cutting wall of the flute stands at radius Rr
 #declare F_Wall_U = function(Rq) {
-  Flute_W * pow(max(0, (1 - pow(max(0, min(1, (R - Rq) / (R - Web_R))), 1 / 2.2)) / 2), 1 / 1.15)
+  Flute_W * pow(max(0, (1 - pow(1 - max(0, min(1, (R - Rq) / (R - Web_R))), 1 / 2.2)) / 2), 1 / 1.15)
 }
 // near a lip: how far round the flank a point lies from the cutting wall
 #declare F_Lip_D = function(Uq, Rq) { (F_Wall_U(Rq) - select(Uq - 0.8, Uq, Uq - 1)) * pi * Rq }

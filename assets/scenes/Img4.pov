@@ -100,8 +100,7 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 // a couple of centimetres in front of the bit, wandering a little.
 #declare F_Heart_Z = function(x) { -2.4 + 0.05 * x + 1.2 * (f_noise3d(x * 0.05, 4.4, 1.9) - 0.5) }
 #declare F_Heart_D = function(x) {
-  max(0.2, 2.7 - 0.085 * (x + 14) + 0.5 * (f_noise3d(x * 0.09, 7.3, 0.6) - 0.5)
-           + 0.3 * (f_noise3d(x * 0.35, 1.3, 2.6) - 0.5))
+  max(0.2, 2.8 - 0.1 * (x + 14) + 0.4 * (f_noise3d(x * 0.09, 7.3, 0.6) - 0.5))
 }
 // distance from the heart across the board's face, a little lopsided
 #declare F_Ring_R = function(x, z) {
@@ -897,7 +896,9 @@ texture {
       // (the camera sees the board again some 3 mm in front of the line
       // of contact: the first term is the dark, tight shade there, gone
       // within a few millimetres). Under a groove the shade lifts a little.
-      min(1, select(z, (0.8 + 1.0 * F_Touch(x)) * exp(-pow(z / 0.45, 2))
+      // (the board is not quite flat: the bar sits down harder in places)
+      min(1, select(z, (0.8 + 1.0 * F_Touch(x)) * (0.8 + 0.4 * f_noise3d(x * 0.7, 3.3, 0.5))
+                         * exp(-pow(z / (0.5 + 0.15 * f_noise3d(x * 0.4, 8.1, 0.2)), 2))
                        + (0.15 + 0.2 * F_Touch(x)) * exp(-pow(z / 1.0, 2))
                        + 0.12 * exp(-pow(z / 2.2, 2)),
                        (0.12 + 1.2 * F_Touch(x)) * exp(-pow(z / 0.3, 2))

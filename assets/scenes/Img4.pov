@@ -52,6 +52,9 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 #declare F_G = function(x, z) {
   z + 0.9 * (f_noise3d(x * 0.045, 0.3, z * 0.07) - 0.5)
     + 0.2 * (f_noise3d(x * 0.22, 1.7, z * 0.5) - 0.5)
+    // and the fibres round the bit do not sway as one: a hand's width
+    // across they bend their own way, so the lines close up and part
+    + 0.45 * (f_noise3d(x * 0.11, 5.1, z * 0.3) - 0.5)
     + 0.02 * (f_noise3d(x * 1.1, 3.9, z * 2.0) - 0.5)
 }
 // line count across the grain: about eight lines a centimetre on average,
@@ -64,7 +67,8 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
   // each line its own strength and width, and it fades in and out along
   // its length
   pow(max(0, 1 - abs(K - floor(K) - 0.5) / (0.10 + 0.22 * f_noise3d(floor(K) * 0.71, 5.5, 0.3))), 1.5)
-  * (0.2 + pow(f_noise3d(floor(K) * 0.37, 1.1, x * 0.12), 1.8) * 1.7)
+  // most barely there, a few standing out
+  * (0.08 + pow(f_noise3d(floor(K) * 0.37, 1.1, x * 0.12), 3) * 2.8)
 }
 #declare F_Lines = function(x, y, z) { min(1, F_Line_Of(F_K(F_G(x, z)), x)) }
 // a second, finer and fainter set: the fibres between the lines
@@ -95,24 +99,34 @@ PB_Flag(<-72, 34, -22>, <0, 0, 0>, 44, 60)
 // The heart lies below the board at a depth that shrinks toward the right,
 // a couple of centimetres in front of the bit, wandering a little.
 #declare F_Heart_Z = function(x) { -2.4 + 0.05 * x + 1.2 * (f_noise3d(x * 0.05, 4.4, 1.9) - 0.5) }
-#declare F_Heart_D = function(x) { max(0.2, 2.7 - 0.072 * (x + 15) + 0.5 * (f_noise3d(x * 0.09, 7.3, 0.6) - 0.5)) }
+#declare F_Heart_D = function(x) {
+  max(0.2, 2.8 - 0.1 * (x + 14) + 0.4 * (f_noise3d(x * 0.09, 7.3, 0.6) - 0.5))
+}
 // distance from the heart across the board's face, a little lopsided
 #declare F_Ring_R = function(x, z) {
   sqrt(pow((F_G(x, z) - F_Heart_Z(x)) * (1 + 0.22 * (f_noise3d(x * 0.06, z * 0.15, 5.5) - 0.5)), 2)
        + pow(F_Heart_D(x), 2))
 }
-// ring count: about three a centimetre, wide and narrow years in runs
-#declare F_Ring_K = function(Rr) {
-  Rr * 3.1 + 1.7 * (f_noise3d(Rr * 0.5, 3.3, 0.7) - 0.5) + 0.55 * (f_noise3d(Rr * 1.9, 6.2, 1.4) - 0.5)
+// ring count: about three a centimetre, but a tree grows in good runs and
+// bad: a few wide years, then several crowded into a millimetre or two.
+// The trunk swelled and narrowed along its length too, so the same years
+// lie wider apart at one end of the plank than at the other, and the rings
+// close up and fan out along the board instead of running parallel.
+#declare F_Ring_K = function(Rr, x) {
+  Rr * 2.9 * (1 + 0.45 * (f_noise3d(x * 0.07, 2.6, Rr * 0.2) - 0.5))
+  + 2.6 * (f_noise3d(Rr * 0.5, 3.3, 0.7) - 0.5) + 1.0 * (f_noise3d(Rr * 1.5, 6.2, 1.4) - 0.5)
+  + 0.35 * (f_noise3d(Rr * 4.0, 1.2, 4.4) - 0.5)
 }
 // within a year the pale early wood darkens into the late wood, which ends
 // sharply where the next spring's growth begins; some years darker than
 // others, and each fading a little along its length
+// (a dry summer leaves a thin band of late wood, a wet one a broad one)
+#declare F_Late = function(K) { 0.2 + 0.55 * f_noise3d(floor(K) * 0.77, 9.1, 0.4) }
 #declare F_Year = function(K, x) {
-  min(pow(max(0, (K - floor(K) - 0.42) / 0.5), 1.5), (1 - (K - floor(K))) / 0.06)
-  * (0.4 + 0.75 * f_noise3d(floor(K) * 0.53, 2.0, x * 0.07))
+  min(pow(max(0, (K - floor(K) - F_Late(K)) / (0.92 - F_Late(K))), 1.5), (1 - (K - floor(K))) / 0.06)
+  * (0.3 + 0.95 * f_noise3d(floor(K) * 0.53, 2.0, x * 0.07))
 }
-#declare F_Rings = function(x, y, z) { min(1, F_Year(F_Ring_K(F_Ring_R(x, z)), x)) }
+#declare F_Rings = function(x, y, z) { min(1, F_Year(F_Ring_K(F_Ring_R(x, z), x), x)) }
 // lacquered and rubbed down: a faint satin sheen where the softboxes mirror
 #declare Board_Finish = finish { ambient 0 diffuse 0.8 specular 0.16 roughness 0.022 }
 plane {
@@ -234,9 +248,9 @@ plane {
 // narrower over a couple of centimetres and dies out in the round.
 #declare R = 0.62;                      // a 12.5 mm drill
 #declare Web_R = 0.11;                  // half the web
-#declare R_Clear = 0.96 * R;            // body clearance behind the margin
+#declare R_Clear = 0.94 * R;            // body clearance behind the margin
 #declare Flute_W = 0.42;                // share of each half that is flute
-#declare Margin_W = 0.085;              // share of each half that is margin
+#declare Margin_W = 0.10;               // share of each half that is margin
 #declare Body_L = 11.6;
 #declare Turns = 1.9;                   // a 30 degree helix, as on a jobber drill
 #declare Twist = 2 * pi * Turns / Body_L;
@@ -244,7 +258,7 @@ plane {
 #declare Half_Point = 59;               // the usual 118 degree point
 #declare Tip_X = Body_L + R / tan(radians(Half_Point));
 #declare Shank_L = 5.6;
-#declare Chamfer = 0.13;                // the shank's end, turned off at 45 degrees
+#declare Chamfer = 0.2;                 // the shank's end, turned off at 45 degrees
 // how far the bit is turned about its axis. Seen from the side only one
 // flank ever faces the camera; turned like this, the last flute runs out
 // along the top of the point to the lip, the flank below the lip faces the
@@ -433,7 +447,7 @@ plane {
 #declare U_Step = 1 - Margin_W - 0.012;
 #declare Land_Cut = texture {
   pigment {
-    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.007, 2)) }
+    function { exp(-pow((F_U(x, y, z) - U_Step) / 0.011, 2)) }
     pigment_map {
       [0 function { F_Heat(x, y, z) * 0.6 }
          pigment_map { [0 Clearance_Pigment] [1 rgb <0.66, 0.52, 0.34>] }]
@@ -441,7 +455,9 @@ plane {
     }
   }
   normal { Ground_Lines }
-  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
+  // the clearance never touches the hole, so it keeps the coarser wheel's
+  // grey satin instead of the margin's polish
+  finish { Drill_Steel_Finish diffuse 0.36 specular 0.3 roughness 0.03 reflection { 0.30, 0.46 metallic 0.85 } }
 }
 // A greasy fingertip pressed on the steel: an oval of oily film that takes
 // the mirror's edge off, lighter over the dark reflections and duller over
@@ -498,17 +514,72 @@ texture {
 }
 #declare Land_Cut_Used = texture { Land_Cut } texture { Land_Smudge }
   texture { Land_Print rotate y * -25 rotate x * degrees(Shank_Face) translate x * 7.4 }
-// where the flutes run out the land is still the shank's round, ground as
-// bright as the shank; it darkens as the clearance grows
+// how hot the bar got where the fluting wheel ran out, 0 .. 1
+// (it runs on a little way past the start of the flutes, fading there)
+#declare F_Shank_Heat = function(x, y, z) {
+  max(0, min(1, (x + 1.5) / 1.4, 1 - x / 1.3)) * (0.45 + 0.7 * f_noise3d(x * 1.8, y * 4, z * 4))
+}
+// Finished between centres and then rubbed in and out of a collet: faint,
+// uneven streaks run along the bar, some lighter, some darker.
+#declare Shank_Lines = texture {
+  pigment {
+    function {
+      0.65 * f_noise3d(x * 0.35, y * 70, z * 70) + 0.35 * f_noise3d(x * 1.5, y * 22, z * 22)
+    }
+    color_map {
+      [0.00 rgbt <0.28, 0.28, 0.29, 0.4>]
+      [0.30 rgbt <0.40, 0.40, 0.41, 1>]
+      [0.70 rgbt <0.90, 0.90, 0.91, 1>]
+      [1.00 rgbt <0.95, 0.95, 0.96, 0.6>]
+    }
+  }
+  normal { function { f_noise3d(x * 0.4, y * 90, z * 90) } 0.12 }
+  finish { ambient 0 diffuse 0.5 specular 0.3 roughness 0.03 }
+}
+// Where the fluting wheel ran out the bar got hot: a faint, patchy straw
+// going bluish right at the run-out, fading back along the shank.
+#declare Shank_Heat = texture {
+  pigment {
+    function { F_Shank_Heat(x, y, z) }
+    color_map {
+      [0.00 rgbt <0.80, 0.66, 0.40, 1>]
+      [0.35 rgbt <0.80, 0.64, 0.38, 0.6>]
+      [0.70 rgbt <0.70, 0.52, 0.36, 0.45>]
+      [1.00 rgbt <0.40, 0.46, 0.70, 0.4>]
+    }
+  }
+  finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
+}
+// The shank was finished lengthwise as well: a belt run along it left fine
+// straight lines, some deeper than others, that stripe the mirrored bands.
+#declare Shank_Ground = normal {
+  average
+  normal_map {
+    [3 Ground_Lines]
+    [2 function { 0.6 * f_noise3d(x * 0.3, y * 14, z * 14) + 0.4 * f_noise3d(x * 0.5, y * 28 + 2, z * 28) } 0.3]
+  }
+}
+#declare Shank_Steel = texture {
+  pigment {
+    function { F_Shank_Heat(x, y, z) }
+    pigment_map {
+      [0.0 function { f_noise3d(x * 0.8, y * 3, z * 3) }
+           color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }]
+      [0.4 rgb <0.72, 0.66, 0.54>]
+      [0.75 rgb <0.66, 0.56, 0.46>]
+      [1.0 rgb <0.50, 0.53, 0.66>]
+    }
+  }
+  normal { Shank_Ground }
+  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
+}
+#declare Shank_Round = texture { Shank_Steel } texture { Shank_Lines } texture { Shank_Heat }
+// where the flutes run out the land is still the shank's round, ground and
+// marked as the shank is; it darkens as the clearance grows
 #declare Land_Steel = texture {
   function { F_Depth(x) }
   texture_map {
-    [0 pigment {
-         function { f_noise3d(x * 0.8, y * 3, z * 3) }
-         color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }
-       }
-       normal { Ground_Lines }
-       finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }]
+    [0 Shank_Round]
     [1 Land_Cut_Used]
   }
 }
@@ -531,12 +602,12 @@ texture {
 #declare Margin_Chamfer = texture {
   function { F_Burr(x) }
   texture_map {
-    [0.34 pigment { rgb <0.30, 0.30, 0.31> }
+    [0.40 pigment { rgb <0.30, 0.30, 0.31> }
           finish { ambient 0 diffuse 0.5 specular 0.1 roughness 0.05 reflection { 0.1 metallic 0.8 } }]
-    [0.48 pigment { rgb <0.80, 0.80, 0.81> }
-          finish { Drill_Steel_Finish diffuse 0.45 specular 0.6 reflection { 0.5, 0.7 metallic 0.85 } }]
-    [0.62 pigment { rgb <0.97, 0.97, 0.98> }
-          finish { ambient 0 diffuse 0.8 emission 0.45 specular 0.9 roughness 0.008 reflection { 0.35 metallic 0.8 } }]
+    [0.56 pigment { rgb <0.70, 0.70, 0.71> }
+          finish { Drill_Steel_Finish diffuse 0.45 specular 0.5 reflection { 0.45, 0.6 metallic 0.85 } }]
+    [0.72 pigment { rgb <0.92, 0.92, 0.93> }
+          finish { ambient 0 diffuse 0.8 emission 0.12 specular 0.8 roughness 0.01 reflection { 0.35 metallic 0.8 } }]
   }
 }
 
@@ -609,7 +680,7 @@ texture {
 // the two flanks meet, the chisel edge is a short dark crease.
 // where round its half the cutting wall of the flute stands at radius Rr
 #declare F_Wall_U = function(Rq) {
-  Flute_W * pow(max(0, (1 - pow(max(0, min(1, (R - Rq) / (R - Web_R))), 1 / 2.2)) / 2), 1 / 1.15)
+  Flute_W * pow(max(0, (1 - pow(1 - max(0, min(1, (R - Rq) / (R - Web_R))), 1 / 2.2)) / 2), 1 / 1.15)
 }
 // near a lip: how far round the flank a point lies from the cutting wall
 #declare F_Lip_D = function(Uq, Rq) { (F_Wall_U(Rq) - select(Uq - 0.8, Uq, Uq - 1)) * pi * Rq }
@@ -724,65 +795,6 @@ texture {
 
 // The shank: ground round like the margins. The chuck's jaws have rubbed
 // its end in three places and someone has held it between finger and thumb.
-// The maker etched his mark on it: a ring with a dot in its middle and a
-// row of dashes of different lengths after it, running along the bar a
-// little up the curve from the face the camera sees, so it narrows as the
-// bar turns away. The etch is shallow and only frosts the steel; years in
-// and out of a chuck and a drawer have worn it through in patches.
-// where on the face the camera sees: along the bar from the mark's centre,
-// and round it, in centimetres of surface
-#declare Mark_X = -3.3;
-#declare F_Mark_V = function(y, z) { R * (atan2(z, y) - Shank_Face - 0.45) }
-// 1 inside a shape whose edge lies where D crosses 0 (inside positive); the
-// acid crept under the resist, so the edge fades over a few tenths of a
-// millimetre instead of stopping clean
-#declare F_Soft = function(D) { max(0, min(1, D / 0.03 + 0.5)) }
-#declare F_Dash = function(Xm, Vm, X_From, X_To) {
-  F_Soft(min(0.04 - abs(Vm), min(Xm - X_From, X_To - Xm)))
-}
-#declare F_Mark_Shape = function(Xm, Vm) {
-  max(
-    max(
-      // the ring and its dot
-      F_Soft(0.032 - abs(sqrt(pow(Xm + 0.34, 2) + Vm * Vm) - 0.17)),
-      F_Soft(0.055 - sqrt(pow(Xm + 0.34, 2) + Vm * Vm))),
-    max(
-      F_Dash(Xm, Vm, -0.06, 0.26),
-      max(F_Dash(Xm, Vm, 0.34, 0.47), F_Dash(Xm, Vm, 0.55, 0.61))))
-}
-#declare F_Mark = function(x, y, z) {
-  F_Mark_Shape(x - Mark_X, F_Mark_V(y, z))
-  // worn through in patches, mostly toward the end the fingers rub
-  * max(0, min(1, (0.92 - f_noise3d(x * 9, y * 9, z * 9) - 0.25 * f_noise3d(x * 30, y * 30, z * 30)
-                  - 0.08 * max(0, (x - Mark_X) / 0.5)) / 0.12))
-}
-// how hot the bar got where the fluting wheel ran out, 0 .. 1
-#declare F_Shank_Heat = function(x, y, z) {
-  max(0, min(1, (x + 1.5) / 1.4)) * (0.45 + 0.7 * f_noise3d(x * 1.8, y * 4, z * 4))
-}
-// The shank was finished lengthwise as well: a belt run along it left fine
-// straight lines, some deeper than others, that stripe the mirrored bands.
-#declare Shank_Ground = normal {
-  average
-  normal_map {
-    [3 Ground_Lines]
-    [2 function { 0.6 * f_noise3d(x * 0.3, y * 14, z * 14) + 0.4 * f_noise3d(x * 0.5, y * 28 + 2, z * 28) } 0.3]
-  }
-}
-#declare Shank_Steel = texture {
-  pigment {
-    function { F_Shank_Heat(x, y, z) }
-    pigment_map {
-      [0.0 function { f_noise3d(x * 0.8, y * 3, z * 3) }
-           color_map { [0 rgb <0.64, 0.645, 0.65>] [1 rgb <0.72, 0.725, 0.73>] }]
-      [0.4 rgb <0.72, 0.66, 0.54>]
-      [0.75 rgb <0.66, 0.56, 0.46>]
-      [1.0 rgb <0.50, 0.53, 0.66>]
-    }
-  }
-  normal { Shank_Ground }
-  finish { Drill_Steel_Finish specular 0.4 reflection { 0.44, 0.62 metallic 0.85 } }
-}
 #declare Shank_Scuff = texture {
   pigment {
     // scuffed by the chuck's jaws in three bands along the end of the shank
@@ -799,50 +811,7 @@ texture {
   }
   finish { ambient 0 diffuse 0.45 specular 0.2 roughness 0.05 }
 }
-// the etching: a frosted grey that takes the shine off, no more
-#declare Shank_Etch = texture {
-  pigment {
-    function { F_Mark(x, y, z) }
-    color_map {
-      [0.00 rgbt <0.38, 0.38, 0.385, 1>]
-      [1.00 rgbt <0.36, 0.36, 0.365, 0.42>]
-    }
-  }
-  finish { ambient 0 diffuse 0.6 specular 0.05 roughness 0.12 }
-}
-// Finished between centres and then rubbed in and out of a collet: faint,
-// uneven streaks run along the bar, some lighter, some darker.
-#declare Shank_Lines = texture {
-  pigment {
-    function {
-      0.65 * f_noise3d(x * 0.35, y * 70, z * 70) + 0.35 * f_noise3d(x * 1.5, y * 22, z * 22)
-    }
-    color_map {
-      [0.00 rgbt <0.28, 0.28, 0.29, 0.4>]
-      [0.30 rgbt <0.40, 0.40, 0.41, 1>]
-      [0.70 rgbt <0.90, 0.90, 0.91, 1>]
-      [1.00 rgbt <0.95, 0.95, 0.96, 0.6>]
-    }
-  }
-  normal { function { f_noise3d(x * 0.4, y * 90, z * 90) } 0.12 }
-  finish { ambient 0 diffuse 0.5 specular 0.3 roughness 0.03 }
-}
-// Where the fluting wheel ran out the bar got hot: a faint, patchy straw
-// going bluish right at the run-out, fading back along the shank.
-#declare Shank_Heat = texture {
-  pigment {
-    function { F_Shank_Heat(x, y, z) }
-    color_map {
-      [0.00 rgbt <0.80, 0.66, 0.40, 1>]
-      [0.35 rgbt <0.80, 0.64, 0.38, 0.6>]
-      [0.70 rgbt <0.70, 0.52, 0.36, 0.45>]
-      [1.00 rgbt <0.40, 0.46, 0.70, 0.4>]
-    }
-  }
-  finish { ambient 0 diffuse 0.5 specular 0.2 roughness 0.05 }
-}
 #declare Shank_Print = Oil_Print(1.2, 0.055, 0.65, 0)
-#declare Shank_Print_2 = Oil_Print(1.0, 0.05, 0.5, 1.9)
 // Handled and put away unwiped: dull, greasy smudges where fingers held it,
 // which take the shine off the steel in blotches.
 #declare Smudge = texture {
@@ -850,9 +819,9 @@ texture {
     function { f_noise3d(x * 0.9, y * 2.2, z * 2.2) + 0.35 * f_noise3d(x * 3.5, y * 7, z * 7) }
     color_map {
       [0.00 rgbt <0.50, 0.48, 0.44, 1>]
-      [0.55 rgbt <0.44, 0.42, 0.39, 1>]
-      [0.75 rgbt <0.40, 0.38, 0.35, 0.4>]
-      [1.00 rgbt <0.36, 0.34, 0.31, 0.2>]
+      [0.66 rgbt <0.46, 0.44, 0.41, 1>]
+      [0.82 rgbt <0.44, 0.42, 0.39, 0.75>]
+      [1.00 rgbt <0.42, 0.40, 0.37, 0.6>]
     }
   }
   finish { ambient 0 diffuse 0.5 specular 0.06 roughness 0.1 }
@@ -865,11 +834,21 @@ texture {
 #declare Shank_End = texture {
   pigment {
     function { f_noise3d(x * 3, y * 9, z * 9) }
-    color_map { [0 rgb <0.80, 0.80, 0.80>] [1 rgb <0.88, 0.875, 0.87>] }
+    color_map { [0 rgb <0.86, 0.86, 0.855>] [1 rgb <0.93, 0.925, 0.92>] }
   }
   normal { function { f_noise3d(x * 30, 0.5, 0.5) * 0.7 + 0.3 * f_noise3d(x * 4, y * 12, z * 12) } 0.35 }
-  finish { ambient 0 diffuse 0.85 brilliance 1.0 specular 0.35 roughness 0.06 metallic 0.6
-           reflection { 0.12, 0.22 metallic 0.8 } }
+  finish { ambient 0 diffuse 1.0 brilliance 0.8 specular 0.35 roughness 0.06 metallic 0.6
+           reflection { 0.08, 0.16 metallic 0.8 } }
+}
+// where the chamfer meets the bar the corner is rounded over a hair and
+// turned away from both softboxes: a thin dull line that parts the pale rim
+// from the ground steel
+#declare Shank_Arris = texture {
+  pigment {
+    function { exp(-pow((x + Shank_L - Chamfer - 0.02) / 0.025, 2)) * (0.7 + 0.3 * f_noise3d(0.5, y * 8, z * 8)) }
+    color_map { [0 rgbt <0.22, 0.22, 0.23, 1>] [1 rgbt <0.22, 0.22, 0.23, 0.25>] }
+  }
+  finish { ambient 0 diffuse 0.4 specular 0.05 roughness 0.1 }
 }
 #declare Shank = union {
   cylinder { <-Shank_L + Chamfer, 0, 0>, <X0, 0, 0>, R }
@@ -881,9 +860,7 @@ texture {
   texture { Smudge }
   texture { Tarnish }
   texture { Shank_Print rotate y * 20 rotate x * (degrees(Shank_Face) + 35) translate x * -1.5 }
-  texture { Shank_Print_2 rotate y * -35 rotate x * (degrees(Shank_Face) + 10) translate x * -4.5 }
-  // the film is thin: the mark shows through it
-  texture { Shank_Etch }
+  texture { Shank_Arris }
 }
 
 #declare Drill = union {
@@ -919,7 +896,9 @@ texture {
       // (the camera sees the board again some 3 mm in front of the line
       // of contact: the first term is the dark, tight shade there, gone
       // within a few millimetres). Under a groove the shade lifts a little.
-      min(1, select(z, (0.8 + 1.0 * F_Touch(x)) * exp(-pow(z / 0.45, 2))
+      // (the board is not quite flat: the bar sits down harder in places)
+      min(1, select(z, (0.8 + 1.0 * F_Touch(x)) * (0.8 + 0.4 * f_noise3d(x * 0.7, 3.3, 0.5))
+                         * exp(-pow(z / (0.5 + 0.15 * f_noise3d(x * 0.4, 8.1, 0.2)), 2))
                        + (0.15 + 0.2 * F_Touch(x)) * exp(-pow(z / 1.0, 2))
                        + 0.12 * exp(-pow(z / 2.2, 2)),
                        (0.12 + 1.2 * F_Touch(x)) * exp(-pow(z / 0.3, 2))

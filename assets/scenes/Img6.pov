@@ -58,11 +58,13 @@ Photo_Softbox(<-240, 260, 150>, <0, 0, 0>, 62, 62, 0.80, 5)
 // Bounce card on the right and in front: fills the shadow side of the grips
 // and the near wall of the head.
 Photo_Bounce_Card(<230, 90, -200>, <0, 10, 0>, 300, 180, 0.10)
-// A low white strip behind the set, just above the paper: the far rounded
-// edges of the head and of the grips mirror it as a thin bright rim.
-// It only shows in the steel: it adds nothing to the light on the set.
+// A low white strip behind the set, just above the paper, off to the left
+// beside the key: only the far edge of the nose, where it turns toward
+// it, mirrors it as a short bright line; further back the edges see the
+// dark room. It only shows in the steel: it adds nothing to the light on
+// the set.
 box {
-  <-260, 30, 300>, <220, 60, 302>
+  <-260, 30, 300>, <-115, 60, 302>
   pigment { rgb 1 }
   finish { ambient 0 diffuse 0 emission 1.6 }
   no_shadow
@@ -70,9 +72,10 @@ box {
   no_radiosity
 }
 // The room behind the photographer: a tall window with its frame and
-// glazing bars, and a curtain drawn part way across it. The near rounded
-// edges of the steel sweep through it, so they mirror a broken bright shape
-// and dark wall rather than an even gradient. It shows only in reflections.
+// glazing bars, and a curtain drawn across most of it. Only the near edge
+// of the jaws, toward the nose, sweeps through the open part, so it mirrors
+// a broken bright shape there; behind it the edges see curtain and dark
+// wall. It shows only in reflections.
 box {
   <-520, 40, -720>, <280, 560, -719>
   pigment {
@@ -85,7 +88,7 @@ box {
       * min(1, max(0, (x + 420) / 6)) * min(1, max(0, (200 - x) / 6))
       * min(1, max(0, (y - 90) / 6)) * min(1, max(0, (520 - y) / 6))
       // the curtain, hanging in folds over the right of it
-      * (1 - 0.85 * min(1, max(0, (x - 110 + 25 * sin(y * 0.05)) / 40)))
+      * (1 - 0.93 * min(1, max(0, (x + 170 + 25 * sin(y * 0.05)) / 40)))
       // the sky brighter high up
       * (0.75 + 0.25 * (y - 90) / 430)
     }
@@ -193,14 +196,42 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
   scale <40, 1, 0.35>
 }
-#declare T_Face_Clean = texture {
-  pigment { P_Ground_Lines }
-  normal  { N_Ground_Lines }
-  finish  {
-    ambient 0 diffuse 0.12 brilliance 2.5 specular 0.45 roughness 0.012 metallic 1
-    reflection { 0.45, 0.60 metallic }
+// Each pass of the belt leaves a lane a millimetre or so wide along the
+// tool, cut a little deeper or shallower than its neighbours: lanes of
+// brighter and duller polish, and across them a few coarser scores the
+// polish did not take out, so the sheen streaks along the face.
+#declare N_Belt_Lanes = normal {
+  average
+  normal_map {
+    [2 N_Ground_Lines]
+    [1 bumps 0.012 scale <9, 1, 0.5>]
   }
 }
+#macro Belt_Lanes(P, Sc, Rot, Dif, Refl)
+  // one finish throughout: the lanes differ only in how much of what they
+  // mirror they give back
+  texture {
+    pigment {
+      pigment_pattern {
+        bozo
+        turbulence <0.1, 0, 0.25>
+        scale <60, 1, 1.3> scale Sc rotate y * Rot
+      }
+      pigment_map {
+        [0.00 P color_map { [0 color rgb <0.40, 0.41, 0.43>] [1 color rgb <0.45, 0.46, 0.48>] }]
+        [0.38 P color_map { [0 color rgb <0.42, 0.43, 0.45>] [1 color rgb <0.47, 0.48, 0.50>] }]
+        [0.58 P]
+        [1.00 P]
+      }
+    }
+    normal  { N_Belt_Lanes scale Sc rotate y * Rot }
+    finish  {
+      ambient 0 diffuse Dif brilliance 2.5 specular 0.45 roughness 0.012 metallic 1
+      reflection { Refl, Refl * 1.33 metallic }
+    }
+  }
+#end
+#declare T_Face_Clean = Belt_Lanes(P_Ground_Lines, <1, 1, 1>, 0, 0.12, 0.45)
 // Grease left by a thumb: the polish goes dull and milky.
 #declare T_Face_Smudged = texture {
   pigment { color rgb <0.58, 0.59, 0.60> }
@@ -269,11 +300,42 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
 #end
 #declare T_Face_Ground = Uneven_Grind(T_Face_Clean, <3, 0, 11>)
+// The nose does the work: years of gripping have dulled and darkened the
+// last few millimetres with grime and fine scratches running every way,
+// more on one jaw than the other and ragged where it gives out.
+#declare T_Tip_Worn = texture {
+  pigment {
+    granite
+    color_map { [0 color rgb <0.23, 0.225, 0.22>] [1 color rgb <0.36, 0.36, 0.365>] }
+    scale 1.6
+  }
+  normal {
+    average
+    normal_map {
+      [1 bumps 0.05 scale <2.5, 1, 0.35> rotate y * 30]
+      [1 bumps 0.05 scale <2.5, 1, 0.35> rotate y * -55]
+      [1 granite 0.04 scale 0.8]
+    }
+  }
+  finish {
+    ambient 0 diffuse 0.30 brilliance 1.5 specular 0.25 roughness 0.04 metallic 0.8
+    reflection { 0.14, 0.22 metallic }
+  }
+}
+#macro With_Tip_Wear(T_Clean)
+  texture {
+    function {
+      min(1, max(0, (-36.5 - x + 4 * (f_noise3d(x * 0.35, y * 0.5, z * 0.35) - 0.5)
+                     + 0.8 * sin(z * 0.3)) / 1.5))
+    }
+    texture_map { [0 T_Clean] [1 T_Tip_Worn] }
+  }
+#end
 #declare T_Face_Printed = texture {
   pigment_pattern { function { F_Print_Jaw(x, y, z) } }
   texture_map { [0 T_Face_Ground] [0.9 T_Face_Smudged] }
 }
-#declare T_Face = With_Forge_Skin(T_Face_Printed)
+#declare T_Face = With_Forge_Skin(With_Tip_Wear(T_Face_Printed))
 // The sides are left as forged, then tumbled and buffed: fine-pitted and
 // darker than the faces, but bright enough to mirror the paper beside them
 // as a dull orange glow.
@@ -308,31 +370,26 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     reflection { 0.20, 0.35 metallic }
   }
 }
-// The rounded edges were polished with the faces but never ground flat, so
-// they carry no lines: a clean mirror that sweeps through every angle and
-// so always finds the softbox for a bright rim, then the dark room, then the
-// orange paper as it turns down into the flank.
-#declare T_Roll = texture {
-  pigment { color rgb <0.56, 0.57, 0.59> }
-  normal  { bumps 0.004 scale <3, 1, 0.3> }
+// The edges are only broken, on a small radius, and were run along the
+// belt with the faces: a narrow strip of streaked polish that mostly sees
+// the dark room and the paper, and only lights up where it turns toward
+// the key or a window.
+#declare T_Roll_Clean = texture {
+  pigment { color rgb <0.50, 0.51, 0.53> }
+  normal  { bumps 0.006 scale <6, 0.5, 0.5> }
   finish  {
-    ambient 0 diffuse 0.08 brilliance 2.5 specular 0.5 roughness 0.01 metallic 1
-    reflection { 0.50, 0.66 metallic }
+    ambient 0 diffuse 0.10 brilliance 2.5 specular 0.5 roughness 0.012 metallic 1
+    reflection { 0.40, 0.55 metallic }
   }
 }
+#declare T_Roll = With_Tip_Wear(T_Roll_Clean)
 // The other half was ground on another day: its lines run a few degrees
 // off, and it was polished a little less, so its sheen is softer and a
 // shade warmer.
-#declare T_Face_B0 = texture {
-  pigment { P_Ground_Lines rotate y * 4 scale <0.8, 1, 1.3> }
-  normal  { N_Ground_Lines rotate y * 4 scale <0.8, 1, 1.6> }
-  finish  {
-    ambient 0 diffuse 0.16 brilliance 2.2 specular 0.38 roughness 0.018 metallic 1
-    reflection { 0.36, 0.50 metallic }
-  }
-}
+#declare P_Ground_Lines_B = pigment { P_Ground_Lines rotate y * 4 scale <0.8, 1, 1.3> }
+#declare T_Face_B0 = Belt_Lanes(P_Ground_Lines_B, <0.8, 1, 1.4>, 4, 0.16, 0.36)
 #declare T_Face_B1 = Uneven_Grind(T_Face_B0, <-21, 0, 4>)
-#declare T_Face_B = With_Forge_Skin(T_Face_B1)
+#declare T_Face_B = With_Forge_Skin(With_Tip_Wear(T_Face_B1))
 // The head by the way each part of its surface faces: the ground faces on
 // top, the polished roll of the edges, the forged flanks below it.
 #declare T_Head = texture {
@@ -525,10 +582,10 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Plan_W = array[Plan_N] { 4.3, 4.95, 5.55, 6.8, 8.2, 9.8, 11.35, 12.0, 11.5, 10.1, 9.4, 9.5, 9.7 }
 #macro Head_U(X) ((X - Tip_X) / (Head_End - Tip_X)) #end
 // The forging's section is a rounded block, symmetric about its mid-plane
-// as the die left it: the faces crown gently across and roll over into the
-// flanks on a broad radius, so there is no wall and no sharp edge anywhere.
+// as the die left it: the faces crown gently across and turn into the
+// flanks on a small radius, the edges broken but not rounded off.
 // The underside is shaved flat by a hair where it rests on the paper.
-#declare Head_Ex = 5.0;
+#declare Head_Ex = 7.0;
 #declare Head_K  = 1.04;
 #macro Head_Half(X) ((Head_Top(X) - Base_Y) / 2 * Head_K) #end
 #macro Head_Loft_At(D)
@@ -919,27 +976,41 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   translate y * Mid_Y
   texture { T_Gap_Wall }
 }
+// The arms' top edges along the gap were broken with a file: a narrow
+// bright facet down each side, so the gap reads as a slot between two
+// bars, dark only down where it is deep. It runs out where the arms
+// round down toward the covers.
+#declare Arm_Gap_Arris = prism { linear_sweep linear_spline Top_Y - 0.4, 40, 9,
+  <Lap_R + 0.3, -0.55>, <Lap_R + 2.0, -1.95>, <22, -3.95>, <40, -4.5>, <40, 4.5>, <22, 3.95>,
+  <Lap_R + 2.0, 1.95>, <Lap_R + 0.3, 0.55>, <Lap_R + 0.3, -0.55>
+  translate y * -Mid_Y
+  matrix <1, 0, 0,  0, 1, Arm_Gap_Lean,  0, 0, 1,  0, 0, 0>
+  translate y * Mid_Y
+  texture { T_Edge }
+}
 
 // Rivet: a soft steel pin peened over cold after the halves were put
-// together. The hammer left its head low and only a little domed, dented
-// and matt grey, never touched by the polishing wheel, so it reads duller
-// and flatter than the polished boss round it; only the rolled-over rim,
-// where the hammer glanced, is burnished a little. Round its foot a hair of
-// dark gap and old grease.
+// together. The hammer left its head a low, lopsided dome covered in small
+// struck facets, never touched by the polishing wheel: the facets that
+// face the key catch it, so the dome shows a broken bright patch on one
+// side and goes grey on the other. Only the rolled-over rim, where the
+// hammer glanced, is burnished a little. Round its foot a hair of dark gap
+// and old grease.
 #declare Rivet_R    = 4.7;    // radius of the head at its foot
-#declare Rivet_P    = 0.24;   // how far its rim stands above the boss
+#declare Rivet_P    = 0.30;   // how far its rim stands above the boss
 #declare Rivet_Roll = 0.30;   // radius of the rolled rim
-#declare Rivet_Dome = 0.55;   // how much higher the face is in the middle
+#declare Rivet_Dome = 0.95;   // how much higher the face is in the middle
 #declare Rivet_Top  = Top_Y + Rivet_P;
 #declare Rivet_In   = Rivet_R - Rivet_Roll;
 #declare Rivet_SR   = (Rivet_In * Rivet_In + Rivet_Dome * Rivet_Dome) / (2 * Rivet_Dome);
-// the peen's facets: shallow overlapping dents, a few of them bigger; the
-// steel between them grey and dull, darker with grime in the low spots
+// the peen's facets: overlapping flats a millimetre or so across, each
+// struck at its own angle, so each takes the light its own way; a few
+// deeper dents between them
 #declare N_Peen = normal {
   average
   normal_map {
-    [2 crackle 0.45 scale 1.1 turbulence 0.25]
-    [1 dents 0.3 scale 0.7]
+    [3 crackle 0.75 scale 1.35 turbulence 0.2]
+    [1 dents 0.4 scale 0.8]
     [1 granite 0.08 scale 0.3]
   }
 }
@@ -955,8 +1026,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
   normal { N_Peen }
   finish {
-    ambient 0 diffuse 0.50 brilliance 1.2 specular 0.30 roughness 0.05 metallic 0.6
-    reflection { 0.10, 0.16 metallic }
+    ambient 0 diffuse 0.32 brilliance 1.6 specular 0.55 roughness 0.015 metallic 0.8
+    reflection { 0.22, 0.32 metallic }
   }
 }
 // toward the rim the dents hold old grease and dirt
@@ -983,9 +1054,9 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
 }
 #declare Rivet = union {
-  // the face, domed inside the rim
+  // the face, domed inside the rim, its crown struck off centre
   intersection {
-    sphere { <0, Rivet_Top + Rivet_Dome - Rivet_SR, 0>, Rivet_SR }
+    sphere { <-0.6, Rivet_Top + Rivet_Dome - Rivet_SR, 0.45>, Rivet_SR }
     cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top + 1, 0>, Rivet_In + 0.001 }
     texture { T_Rivet_Face }
   }
@@ -1030,6 +1101,7 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
     object { Cutter On_Face(Cut_X) }
     object { Cutter_Edge On_Face(Cut_X) }
     object { Arm_Gap }
+    object { Arm_Gap_Arris }
     object { Rivet_Ring }
   }
   object { Rivet }

@@ -260,13 +260,13 @@ plane {
 #declare Shank_L = 5.6;
 #declare Chamfer = 0.2;                 // the shank's end, turned off at 45 degrees
 // how far the bit is turned about its axis. Seen from the side only one
-// flank ever faces the camera; turned like this, the last flute runs out
-// along the top of the point to the lip, the flank below the lip faces the
-// camera and the lamp at the right, and the other flank falls away in shade
-// above it, so the end reads as a ground cone with its apex on the axis.
-// Turned much further the near flank squares up to the camera and the end
-// looks sawn off.
-#ifndef (Roll) #declare Roll = 35; #end
+// flank faces the camera; turned like this, one lip runs along the top of
+// the point from the rim's corner down to the apex, with its flute open
+// behind it, and the flank trails away below it to the heel, so the end
+// reads as a ground cone with its apex on the axis and a cutting edge.
+// Turned so that the lip lies on the outline instead, the flank seen is the
+// one behind it, bounded by its heel, and the end looks cut off aslant.
+#ifndef (Roll) #declare Roll = 110; #end
 // the camera looks down on the bar from about 30 degrees above the board, so
 // the face it sees lies some 60 degrees round from the top, less the roll
 #declare Shank_Face = radians(-60.6 - Roll);
@@ -296,39 +296,67 @@ plane {
 // where it cuts the flutes it leaves the two lips. (The same solid as an
 // isosurface traced many times slower under the area lights.)
 #declare Tan_P = tan(radians(Half_Point));
-// The point: two flanks, each through its lip and falling away behind it,
-// so that only the lip cuts and the heel clears the bottom of the hole.
-// Near the axis each flank is nearly flat; where the two meet across the
-// web they leave the short chisel edge instead of a needle point. Further
-// out the fall behind the lip grows with the radius, as the conical
-// grinding gives it, so the heel sits well back at the rim. Along a ray at
-// angle Th a flank lies at Chisel_X - r * (A + Relief_K * r * B); the lip's
-// outer corner is where the flute's leading wall comes out at the end of
-// the body.
-#declare Relief = 14;                   // degrees, near the web
-#declare Relief_K = 0.5;                // extra fall toward the rim, per cm
-#declare Lip_Th = -Twist * Body_L;
+// The point: the fluted bar cut by the 118 degree cone about its axis, in
+// two flanks, one behind each lip. Each flank is the cone with a little
+// relief: it falls away below the cone the further round behind its lip a
+// point lies, so that only the lip cuts and the heel clears the bottom of
+// the hole, but not so much that the outline stops being a cone. The lip is
+// where the flank meets the flute's cutting wall, which is why it stands on
+// the cone itself. At the apex the two flanks do not meet in a needle: each
+// is swept along a short line across the web, so where they meet they leave
+// the chisel edge, as long as the web is wide, running across the apex
+// through the bottoms of the two flutes (beyond the web the flutes have
+// taken the steel away, so the edge ends there).
 #declare Chisel_X = Tip_X;
-// the largest radius a flank leaves at depth D below the chisel edge
-#macro Flank_R(A, B, D)
-  #if (B * Relief_K > 1e-6)
-    #local Rf = (-A + sqrt(A * A + 4 * Relief_K * B * D)) / (2 * Relief_K * B);
-  #elseif (A > 1e-6)
-    #local Rf = D / A;
+#declare Chisel_U = 0.23;               // where the flute's floor is deepest
+#declare Chisel_Th = pi * Chisel_U - Twist * Tip_X;
+#declare Chisel_C = cos(Chisel_Th);
+#declare Chisel_S = sin(Chisel_Th);
+#declare Chisel_Half = Web_R;
+#ifndef (Relief_K) #declare Relief_K = 0.14; #end // fall below the cone, per cm squared and radian
+// across and along the chisel edge
+#declare F_Ch_A = function(y, z) { y * Chisel_C + z * Chisel_S }
+#declare F_Ch_B = function(y, z) { z * Chisel_C - y * Chisel_S }
+// which flank: 0 on one side of the chisel edge, 1 on the other
+#declare F_Side = function(y, z) { select(F_Ch_B(y, z), 1, 0) }
+// how far round behind its lip a point lies (the lip follows the flute's
+// cutting wall as it turns); nothing ahead of the lip, in the flute
+#declare F_Behind_Raw = function(x, y, z) {
+  pi * (1 + F_Side(y, z)) - Twist * x - atan2(z, y)
+}
+#declare F_Behind = function(x, y, z) {
+  max(0, F_Behind_Raw(x, y, z) - 2 * pi * floor((F_Behind_Raw(x, y, z) + pi) / (2 * pi)))
+}
+// how far below the apex a flank lies here, along the axis
+// how far a point lies from the chisel edge, across the axis
+#declare F_Rho = function(y, z) {
+  sqrt(pow(max(0, abs(F_Ch_A(y, z)) - Chisel_Half), 2) + pow(F_Ch_B(y, z), 2))
+}
+#declare F_Flank_D = function(x, y, z) {
+  F_Rho(y, z) / Tan_P + Relief_K * pow(F_Rho(y, z), 2) * F_Behind(x, y, z)
+}
+// the radius at which the flank crosses the row at X along the ray at Th,
+// or Rr if it does not cut the bar there; the flank is deeper further out
+#macro Flank_Cut(X, Th, Rr)
+  #local D = Chisel_X - X;
+  #local Cth = cos(Th);
+  #local Sth = sin(Th);
+  #if (F_Flank_D(X, Rr * Cth, Rr * Sth) <= D)
+    #local Rc = Rr;
   #else
-    #local Rf = 100;
+    #local Lo = 0;
+    #local Hi = Rr;
+    #for (Step, 1, 14)
+      #local Mid = (Lo + Hi) / 2;
+      #if (F_Flank_D(X, Mid * Cth, Mid * Sth) > D)
+        #local Hi = Mid;
+      #else
+        #local Lo = Mid;
+      #end
+    #end
+    #local Rc = (Lo + Hi) / 2;
   #end
-  Rf
-#end
-// which flank bounds the ray at angle Th, and how far out: returns
-// <radius, side> with side 0 or 1
-#macro Point_R(Th, D)
-  #local Ph = Th - Lip_Th;
-  #local A1 = cos(Ph) / Tan_P - sin(Ph) * tan(radians(Relief));
-  #local R1 = Flank_R(A1, max(0, -sin(Ph)), D);
-  #local R2 = Flank_R(-A1, max(0, sin(Ph)), D);
-  #local Side = (R1 < R2 ? 0 : 1);
-  <min(R1, R2), Side>
+  Rc
 #end
 #declare N_Fl = 64;                     // columns over a flute, closer at its walls
 #declare N_Cl = 30;                     // over the clearance
@@ -368,10 +396,12 @@ plane {
     #local Rr = F_Section(U, X);
     #local Kd = (Rr < Rl - 0.003 ? 0 : (U > 1 - Margin_W - 0.01 ? 2 : 1));
     #local Th = pi * (U + (I >= Half ? 1 : 0)) - Twist * X;
-    #local Pr = Point_R(Th, max(0, Chisel_X - X));
-    #if (Rr > Pr.x)
-      #local Rr = Pr.x;
-      #local Kd = 3 + Pr.y;
+    #if (X > Body_L - 0.3)
+      #local Rc = Flank_Cut(X, Th, Rr);
+      #if (Rc < Rr - 1e-5)
+        #local Rr = Rc;
+        #local Kd = 3 + F_Side(cos(Th), sin(Th));
+      #end
     #end
     #declare Pos[J][I] = <X, Rr * cos(Th), Rr * sin(Th)>;
     #declare Kind[J][I] = Kd;
@@ -666,11 +696,11 @@ texture {
 #declare Flank_Plain = texture {
   pigment {
     function { F_Heat(x, y, z) }
-    color_map { [0 rgb <0.74, 0.745, 0.75>] [0.6 rgb <0.76, 0.69, 0.56>] [1 rgb <0.72, 0.60, 0.45>] }
+    color_map { [0 rgb <0.60, 0.605, 0.61>] [0.6 rgb <0.62, 0.59, 0.53>] [1 rgb <0.60, 0.54, 0.46>] }
   }
   normal { function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06 }
   finish {
-    ambient 0 diffuse 0.62 brilliance 1.1 specular 0.14 roughness 0.05 metallic 0.6
+    ambient 0 diffuse 0.45 brilliance 1.1 specular 0.14 roughness 0.05 metallic 0.6
     reflection { 0.05, 0.12 metallic 0.8 }
     conserve_energy
   }
@@ -685,29 +715,18 @@ texture {
 // near a lip: how far round the flank a point lies from the cutting wall
 #declare F_Lip_D = function(Uq, Rq) { (F_Wall_U(Rq) - select(Uq - 0.8, Uq, Uq - 1)) * pi * Rq }
 #declare F_Lip = function(x, y, z) {
-  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.1)
+  max(0, 1 - abs(F_Lip_D(F_U(x, y, z), sqrt(y * y + z * z))) / 0.03)
 }
-// how far apart the two flanks lie along the axis at this point: nothing on
-// the chisel edge
-#declare F_Ph = function(y, z) { atan2(z, y) - Lip_Th }
+// the chisel edge: a thin crease where the two flanks meet across the web
 #declare F_Chisel = function(x, y, z) {
-  max(0, 1 - abs(sqrt(y * y + z * z)
-    * (2 * (cos(F_Ph(y, z)) / Tan_P - sin(F_Ph(y, z)) * tan(radians(Relief)))
-       - Relief_K * sqrt(y * y + z * z) * sin(F_Ph(y, z)))) / 0.04)
+  max(0, 1 - abs(F_Ch_B(y, z)) / 0.025) * max(0, min(1, (Chisel_Half + 0.02 - abs(F_Ch_A(y, z))) / 0.02))
 }
 // the flute's cutting wall right at the lip: how far in front of the end
 // of the bar a point lies along the axis
-#declare F_End_X = function(x, y, z) {
-  Chisel_X - sqrt(y * y + z * z) * (
-    max(cos(F_Ph(y, z)) / Tan_P - sin(F_Ph(y, z)) * tan(radians(Relief))
-          + Relief_K * sqrt(y * y + z * z) * max(0, -sin(F_Ph(y, z))),
-        -cos(F_Ph(y, z)) / Tan_P + sin(F_Ph(y, z)) * tan(radians(Relief))
-          + Relief_K * sqrt(y * y + z * z) * max(0, sin(F_Ph(y, z)))))
-  - x
-}
+#declare F_End_X = function(x, y, z) { Chisel_X - F_Flank_D(x, y, z) - x }
 #declare Flute_Steel = texture {
   function {
-    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.11), 0)
+    select(F_U(x, y, z) - Flute_W / 2, max(0, 1 - F_End_X(x, y, z) / 0.035), 0)
   }
   texture_map {
     [0 Flute_Plain]
@@ -716,39 +735,24 @@ texture {
                 reflection { 0.3 metallic 0.8 } }]
   }
 }
-// Each flank is ground on the side of a cone, not flat: it rounds off
-// round the axis from its lip, so the light runs across it in a gradient as
-// it does on a turned point, and the two flanks meet the outline as a cone
-// would. The mesh lays each flank as a plane; this lays the cone's turn on
-// its shading: how far the cone falls below that plane at each point.
-#declare Lip_C = cos(Lip_Th);
-#declare Lip_S = sin(Lip_Th);
-#declare F_Cone_1 = function(y, z) { -(sqrt(y * y + z * z) - (y * Lip_C + z * Lip_S)) / Tan_P }
-#declare F_Cone_2 = function(y, z) { -(sqrt(y * y + z * z) + (y * Lip_C + z * Lip_S)) / Tan_P }
-#macro Flank_Steel_Of(Cone_Fn)
-  texture {
-    function { 0.5 + 0.5 * pow(F_Lip(x, y, z), 0.7) - 0.5 * F_Chisel(x, y, z) }
-    texture_map {
-      [0.0 pigment { rgb <0.08, 0.08, 0.085> } finish { ambient 0 diffuse 0.3 }]
-      [0.5 Flank_Plain
-           normal {
-             average
-             normal_map {
-               [1 function { 0.95 + Cone_Fn(y, z) } Cone_Amount]
-               [1 function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06]
-               // the wheel's arcs, swept round the point as it was ground
-               [1 function { f_noise3d(sqrt(y * y + z * z) * 40, 0.5, 1.3) } 0.05]
-             }
-           }]
-      [1.0 pigment { rgb <0.95, 0.95, 0.96> }
-           finish { ambient 0 diffuse 0.8 emission 0.3 specular 0.8 roughness 0.01
-                    reflection { 0.3 metallic 0.8 } }]
-    }
+#declare Flank_Steel = texture {
+  function { 0.5 + 0.5 * pow(F_Lip(x, y, z), 0.7) - 0.5 * F_Chisel(x, y, z) }
+  texture_map {
+    [0.0 pigment { rgb <0.08, 0.08, 0.085> } finish { ambient 0 diffuse 0.3 }]
+    [0.5 Flank_Plain
+         normal {
+           average
+           normal_map {
+             [1 function { f_noise3d(y * 14 + z * 5, 0.5, x * 3) } 0.06]
+             // the wheel's arcs, swept round the point as it was ground
+             [1 function { f_noise3d(sqrt(y * y + z * z) * 40, 0.5, 1.3) } 0.05]
+           }
+         }]
+    [1.0 pigment { rgb <0.95, 0.95, 0.96> }
+         finish { ambient 0 diffuse 0.8 emission 0.3 specular 0.8 roughness 0.01
+                  reflection { 0.3 metallic 0.8 } }]
   }
-#end
-#ifndef (Cone_Amount) #declare Cone_Amount = 2.5; #end
-#declare Flank_Steel_1 = Flank_Steel_Of(F_Cone_1)
-#declare Flank_Steel_2 = Flank_Steel_Of(F_Cone_2)
+}
 
 #declare Margin_Body_Used = texture { Margin_Body } texture { Land_Smudge }
   texture { Land_Print rotate y * -25 rotate x * degrees(Shank_Face) translate x * 7.4 }
@@ -777,8 +781,20 @@ texture {
       #end
     #end
   }
+  #ifdef (Flat)
+  // a look at the shape alone: each surface one flat colour
+  texture_list { 5, texture { pigment { rgb <0.2, 0.3, 0.9> } finish { ambient 0.3 diffuse 0.7 } }
+                    texture { pigment { rgb <0.9, 0.9, 0.2> } finish { ambient 0.3 diffuse 0.7 } }
+                    texture { pigment { rgb <0.2, 0.8, 0.2> } finish { ambient 0.3 diffuse 0.7 } }
+                    // the flanks shade from red at the lip to white at the heel
+                    texture { pigment { function { F_Behind(x, y, z) / 2 } color_map { [0 rgb <0.9, 0.1, 0.1>] [1 rgb 1] } }
+                              finish { ambient 0.3 diffuse 0.7 } }
+                    texture { pigment { function { F_Behind(x, y, z) / 2 } color_map { [0 rgb <0.9, 0.1, 0.9>] [1 rgb 1] } }
+                              finish { ambient 0.3 diffuse 0.7 } } }
+  #else
   texture_list { 5, texture { Flute_Steel } texture { Land_Steel }
-                    texture { Margin_Used } texture { Flank_Steel_1 } texture { Flank_Steel_2 } }
+                    texture { Margin_Used } texture { Flank_Steel } texture { Flank_Steel } }
+  #end
   face_indices {
     (Rows - 1) * Cols * 2,
     #for (J, 0, Rows - 2)
@@ -930,7 +946,7 @@ light_group {
   // and a small spot high on the right, aimed at the point alone: it lights
   // the flank turned up toward the camera and runs a bright line along its
   // edge to the apex, so the end reads as a ground point
-  #ifndef (Tip_Lamp) #declare Tip_Lamp = 1.1; #end
+  #ifndef (Tip_Lamp) #declare Tip_Lamp = 0.55; #end
   #ifndef (Tip_Lamp_At) #declare Tip_Lamp_At = <60, 34, -4>; #end
   light_source {
     Tip_Lamp_At color rgb Tip_Lamp

@@ -275,20 +275,16 @@ global_settings {
 #declare Fn_Label_Rim = function(U, V) {
   pow(cos(pi * min(max((min(14.3 - abs(U), 11.8 - abs(V)) - 1.5) / 1.2, -0.5), 0.5)), 2)
 }
-// What is printed on it: the safety marks every such plate carries, which
-// need no words (the double square of double insulation, the crossed-out
-// bin, the round mark with its bars), and rows of small print that no
-// lens at this distance resolves, only grey lines broken where words end.
+// What is printed on it: the double square of double insulation, a mark
+// that needs no words, and rows of small print that no lens at this
+// distance resolves, only grey lines broken where words end. (The crossed-
+// out bin and the ring with its bars were tried beside it: at the size the
+// game shows them they read as the letters X and O, which a reading child
+// would try to read.)
 // All soft-edged, as a thin ink on foil is printed. Ink amount, 0 to 1.
 #declare Fn_Ink_Edge = function(D) { min(max(0.5 - D / 0.32, 0), 1) }
 // a square outline of half side H, stroke W, round U0, V0
 #declare Fn_Ink_Square = function(U, V, H, W) { abs(max(abs(U), abs(V)) - H) - W / 2 }
-// a segment from <A, B> to <C, D>, stroke W
-#declare Fn_Ink_Seg = function(U, V, A, B, C, D, W) {
-  sqrt(pow(U - A - min(max(((U - A) * (C - A) + (V - B) * (D - B)) / ((C - A) * (C - A) + (D - B) * (D - B)), 0), 1) * (C - A), 2)
-     + pow(V - B - min(max(((U - A) * (C - A) + (V - B) * (D - B)) / ((C - A) * (C - A) + (D - B) * (D - B)), 0), 1) * (D - B), 2))
-  - W / 2
-}
 // rows of print: each row its own length, its words their own lengths
 #declare Fn_Ink_Rows = function(U, V) {
   select(V - 0.2, 0, select(V - 9.6, 
@@ -297,19 +293,10 @@ global_settings {
     * min(max((f_noise3d(U * 0.75, floor((V - 0.2) / 1.1) * 5.3, 3.7) - 0.3) * 8, 0), 1), 0))
 }
 #declare Fn_Ink = function(U, V) {
-  min(1, max(max(max(
+  min(1, max(
     Fn_Ink_Rows(U, V),
     // double insulation
-    Fn_Ink_Edge(min(Fn_Ink_Square(U + 9.2, V + 5.8, 2.9, 0.6), Fn_Ink_Square(U + 9.2, V + 5.8, 1.5, 0.6)))),
-    // the bin, its lid, its wheels' bar and the cross over it
-    Fn_Ink_Edge(min(min(min(
-      Fn_Ink_Seg(U, V, -3.2, -3.6, -2.8, -8.2, 0.55), Fn_Ink_Seg(U, V, 0.2, -3.6, -0.2, -8.2, 0.55)),
-      min(Fn_Ink_Seg(U, V, -2.8, -8.2, -0.2, -8.2, 0.55), Fn_Ink_Seg(U, V, -3.6, -3.3, 0.6, -3.3, 0.55))),
-      min(min(Fn_Ink_Seg(U, V, -4.2, -2.7, 1.2, -8.6, 0.5), Fn_Ink_Seg(U, V, 1.2, -2.7, -4.2, -8.6, 0.5)),
-          Fn_Ink_Seg(U, V, -3.8, -9.6, 0.8, -9.6, 0.7))))),
-    // a ring with two bars beside it
-    Fn_Ink_Edge(min(abs(sqrt(pow(U - 5.2, 2) + pow(V + 5.8, 2)) - 2.2) - 0.3,
-                    min(Fn_Ink_Seg(U, V, 8.3, -4.9, 11.6, -4.9, 0.6), Fn_Ink_Seg(U, V, 8.3, -6.7, 10.8, -6.7, 0.6))))))
+    Fn_Ink_Edge(min(Fn_Ink_Square(U + 9.2, V + 5.8, 2.9, 0.6), Fn_Ink_Square(U + 9.2, V + 5.8, 1.5, 0.6)))))
 }
 #declare P_Label_Foil = pigment {
     function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))

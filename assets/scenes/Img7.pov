@@ -28,26 +28,7 @@ global_settings {
   color_map { [0 color Body_Blue * 0.96] [1 color Body_Blue * 1.03] }
   scale 9
 }
-// A few scuffs where the housing has slid over benches, in patches: on
-// glossy blue a scuff is only a shade paler, not white.
-#declare P_Body_Scratched = pigment {
-  wrinkles
-  pigment_map {
-    [0.000 P_Body_Mottle]
-    [0.476 P_Body_Mottle]
-    [0.485 color srgb <0.11, 0.158, 0.326>]
-    [0.494 P_Body_Mottle]
-    [1.000 P_Body_Mottle]
-  }
-  scale <16, 2, 16>
-  rotate z * 18
-}
-#declare P_Body = pigment {
-  bozo
-  pigment_map { [0.68 P_Body_Mottle] [0.74 P_Body_Scratched] }
-  scale 28
-  translate <11, 7, 0>
-}
+#declare P_Body = P_Body_Mottle;
 // The foot of the grip is what the drill is stood on and dragged by: it is
 // scratched and rubbed a shade paler, fading out up the grip.
 #declare P_Body_Worn = pigment {
@@ -115,6 +96,9 @@ global_settings {
     Scuff_Cluster(<-92, -134>, 9, 4, 10, Scuff_Seed),
     // the lower edge of the motor, which it is laid down on
     Scuff_Cluster(<-52, -29>, 9, 3, 5, Scuff_Seed),
+    // the underside of the gear case behind the chuck, which meets the
+    // bench first when the drill is put down nose first
+    Scuff_Cluster(<50, -20>, 6, 4, 170, Scuff_Seed),
     // one longer scrape across the gear case
     Scuff_Arc(<38, 9>, 60, 250, 14, 0.05))
   + max(0, 0.5 * (f_noise3d(x * 0.7, y * 0.7, z * 0.7) + f_noise3d(x * 1.9, y * 1.9, z * 1.9) - 1.05))
@@ -137,7 +121,7 @@ global_settings {
 #declare Fn_Dust_Clump = function { min(max((f_noise3d(x * 0.8, y * 0.8, z * 0.8) + 0.5 * f_noise3d(x * 2.1, y * 2.1, z * 2.1) - 0.45) * 2.4, 0), 1) }
 #declare F_Dust_Amount = function {
   min(0.99, max(
-    0.99 * (x > 23.8) * max(0, 1 - (x - 24) / 2.6) * Fn_Dust_Clump(x, y, z),
+    0.6 * (x > 23.8) * max(0, 1 - (x - 24) / 2.0) * Fn_Dust_Clump(x, y, z),
     // the motor's back vents, then the exhaust slots in front
     // (worked out only where there are vents)
     select(max(abs(abs(x + 98) - 13.35) - 2.85, abs(y) - 17), 
@@ -229,7 +213,7 @@ global_settings {
 // either side of it a thin ridge of flash where the mould halves met, paler
 // than the skin and rounded, so that it carries a highlight of its own.
 #declare T_Flash = texture {
-  pigment { color srgb <0.225, 0.259, 0.434> }
+  pigment { color srgb <0.085, 0.131, 0.305> }
   normal {
     function { pow(cos(pi * min(max((abs(z) - 0.2) / 0.75 - 0.5, -0.5), 0.5)), 2) } 1.2
   }
@@ -291,12 +275,39 @@ global_settings {
 #declare Fn_Label_Rim = function(U, V) {
   pow(cos(pi * min(max((min(14.3 - abs(U), 11.8 - abs(V)) - 1.5) / 1.2, -0.5), 0.5)), 2)
 }
-#declare T_Label = texture {
-  pigment {
+// What is printed on it: the double square of double insulation, a mark
+// that needs no words, and rows of small print that no lens at this
+// distance resolves, only grey lines broken where words end. (The crossed-
+// out bin and the ring with its bars were tried beside it: at the size the
+// game shows them they read as the letters X and O, which a reading child
+// would try to read.)
+// All soft-edged, as a thin ink on foil is printed. Ink amount, 0 to 1.
+#declare Fn_Ink_Edge = function(D) { min(max(0.5 - D / 0.32, 0), 1) }
+// a square outline of half side H, stroke W, round U0, V0
+#declare Fn_Ink_Square = function(U, V, H, W) { abs(max(abs(U), abs(V)) - H) - W / 2 }
+// rows of print: each row its own length, its words their own lengths
+#declare Fn_Ink_Rows = function(U, V) {
+  select(V - 0.2, 0, select(V - 9.6, 
+    0.9 * min(max(0.5 - (abs(mod(V - 0.2, 1.1) - 0.55) - 0.24) / 0.2, 0), 1)
+    * (U > -11.8) * (U < -2.5 + 14 * (0.5 + 0.5 * sin(floor((V - 0.2) / 1.1) * 2.7 + 1.1)))
+    * min(max((f_noise3d(U * 0.75, floor((V - 0.2) / 1.1) * 5.3, 3.7) - 0.3) * 8, 0), 1), 0))
+}
+#declare Fn_Ink = function(U, V) {
+  min(1, max(
+    Fn_Ink_Rows(U, V),
+    // double insulation
+    Fn_Ink_Edge(min(Fn_Ink_Square(U + 9.2, V + 5.8, 2.9, 0.6), Fn_Ink_Square(U + 9.2, V + 5.8, 1.5, 0.6)))))
+}
+#declare P_Label_Foil = pigment {
     function { min(0.99, max(0, 1.6 * (abs(x + 66.5) - 12.2)) + max(0, 0.5 * (-9.5 - y))
                          + 0.3 * f_noise3d(x * 0.5, y * 0.5, 0)) }
     color_map { [0 color srgb <0.62, 0.625, 0.63>] [0.5 color srgb <0.59, 0.59, 0.59>]
                 [1 color srgb <0.48, 0.47, 0.455>] }
+}
+#declare T_Label = texture {
+  pigment {
+    function { min(0.99, 0.85 * Fn_Ink(Fn_Label_U(x, y, z), Fn_Label_V(x, y, z))) }
+    pigment_map { [0 P_Label_Foil] [1 color srgb <0.17, 0.17, 0.175>] }
   }
   normal { function { Fn_Label_Rim(Fn_Label_U(x, y, z), Fn_Label_V(x, y, z)) } 3 accuracy 0.05 }
   finish { ambient 0 diffuse 0.6 specular 0.45 roughness 0.012 metallic 0.4
@@ -366,15 +377,26 @@ global_settings {
 }
 // The trigger and the ring are what fingers and the bench touch most:
 // grey with handling in patches, never their new colour all over.
-#declare T_Trigger = texture {
+// It is a moulding of its own, smooth and a little glossy: a sheen that
+// runs round its curve and falls off over it, and the faint line where its
+// mould halves met, round the face a little in from the edge.
+#declare T_Trigger_Face = texture {
   pigment {
     bozo
     turbulence 0.6
-    color_map { [0.35 color srgb <0.90, 0.70, 0.17>] [0.75 color srgb <0.78, 0.63, 0.21>] [1.0 color srgb <0.62, 0.54, 0.30>] }
+    color_map { [0.35 color srgb <0.86, 0.66, 0.15>] [0.75 color srgb <0.76, 0.60, 0.19>] [1.0 color srgb <0.62, 0.54, 0.30>] }
     scale 3.5
   }
-  normal  { granite 0.05 scale 0.5 }
-  finish  { ambient 0 diffuse 0.8 specular 0.2 roughness 0.03 }
+  normal  { granite 0.025 scale 0.5 }
+  finish  { ambient 0 diffuse 0.72 specular 0.45 roughness 0.012 reflection { 0.01, 0.08 falloff 3 } }
+}
+#declare T_Trigger = texture {
+  function { min(0.99, abs(abs(z) - 9.2) / 0.3) }
+  texture_map {
+    [0.0 pigment { color srgb <0.45, 0.35, 0.1> } finish { ambient 0 diffuse 0.7 specular 0.1 roughness 0.05 }]
+    [0.5 T_Trigger_Face]
+    [1.0 T_Trigger_Face]
+  }
 }
 #declare T_Red = texture {
   pigment {
@@ -612,7 +634,10 @@ global_settings {
         0.0, <24, 14.8>, 0.5, <24, 17.6>, 1.0, <24, 15.5> },
       z, 3.4, 40, 32)
   }
-  // ribs across the palm, on the side that faces up (local -Z)
+  // ribs across the palm, on the side that faces up (local -Z); the
+  // rubber shrinks unevenly as it cools and the palm wears the crests, so
+  // no two stand quite as full
+  #local Rib_Sd = seed(2307);
   #for (I, 0, 7)
     #local U = 0.2 + I * 0.085;
     #local C = Rubber_Path(U);
@@ -621,10 +646,12 @@ global_settings {
     // the front of the overmould dives under the housing: short of it
     #local L = Rubber_Size(U).y - 6.5;
     #local Zs = -Rubber_Size(U).x + 0.15;
+    #local Rr = 1.35 * (0.86 + 0.2 * rand(Rib_Sd));
+    #local Zr = Zs + 0.25 * rand(Rib_Sd);
     union {
-      cylinder { C - A * L + z * Zs, C + A * 6.5 + z * Zs, 1.35 }
-      sphere { C - A * L + z * Zs, 1.35 }
-      sphere { C + A * 6.5 + z * Zs, 1.35 }
+      cylinder { C - A * L + z * Zr, C + A * 6.5 + z * Zr, Rr }
+      sphere { C - A * L + z * Zr, Rr }
+      sphere { C + A * 6.5 + z * Zr, Rr }
       texture { T_Rib }
     }
   #end
@@ -668,7 +695,7 @@ global_settings {
 #declare T_Screw_Dull = texture {
   pigment {
     function { abs(y - 0.45 * x - 0.35) }
-    color_map { [0 color rgb 0.55] [0.1 color rgb 0.55] [0.14 color rgb 0.2] [1 color rgb 0.2] }
+    color_map { [0 color rgb 0.6] [0.1 color rgb 0.6] [0.14 color rgb 0.34] [1 color rgb 0.34] }
   }
   normal { granite 0.2 scale 0.4 }
   finish { ambient 0 diffuse 0.55 specular 0.12 roughness 0.08 }
@@ -698,16 +725,20 @@ global_settings {
   pigment { color srgb <0.30, 0.29, 0.27> }
   finish { ambient 0 diffuse 0.7 specular 0.02 roughness 0.1 }
 }
+// Zinc-plated heads: a dome that catches the box on the side toward it, so
+// a head reads as metal in its hole and not as a dark dot.
+#declare F_Screw_Zinc = finish { ambient 0 diffuse 0.62 brilliance 1.6 specular 0.7 roughness 0.02 metallic 0.5
+                                 reflection { 0.08, 0.2 metallic } }
 #macro Screw_Head_Tex(T_Lit, K)
     function { min(0.99, max(0, (sqrt(x * x + y * y) - 1.7) / 0.9 - 0.15
-                               + 0.9 * f_noise3d(x * 0.9 + K * 7.3, y * 0.9 - K * 3.1, 0.5) - 0.45)
+                               + 0.9 * f_noise3d(x * 0.9 + K * 7.3, y * 0.9 - K * 3.1, 0.5) - 0.62)
                          + max(0, 1.8 * f_noise3d(x * 1.6 - K * 5.7, y * 1.6, 2.5) - 1.15)) }
     texture_map { [0 T_Lit] [0.25 T_Lit] [0.9 T_Head_Grime] }
 #end
 #macro Screw_In_Bore(T_Lit, Turn, K)
   texture {
     function {
-      min(0.99, 0.85 * min(max((sqrt(pow(x + 1.1 * Screw_Lx, 2) + pow(y + 1.1 * Screw_Ly, 2)) - 3.0) / 0.7, 0), 1)
+      min(0.99, 0.75 * min(max((sqrt(pow(x + 1.1 * Screw_Lx, 2) + pow(y + 1.1 * Screw_Ly, 2)) - 3.0) / 0.7, 0), 1)
                 + 0.15 * max(0, (sqrt(x * x + y * y) - 1.9) / 0.6))
     }
     texture_map {
@@ -724,7 +755,7 @@ global_settings {
     #local P = Screw_Spots[I];
     #local Turn = 360 * rand(Sd);
     #local Proud = -Screw_Sink[I] + 0.1 * rand(Sd);
-    #local Tint = 0.30 + 0.22 * rand(Sd);
+    #local Tint = 0.38 + 0.14 * rand(Sd);
     // one recess cut deeper than the rest
     #local Floor = (I = 3 ? -2.3 : -2.0 + 0.2 * rand(Sd));
     #for (S, -1, -1)
@@ -733,7 +764,7 @@ global_settings {
         union {
           cylinder { <0, 0, -2.0>, <0, 0, -1.2>, 2.5 }
           intersection {
-            sphere { 0, 1 scale <2.5, 2.5, 0.45> }
+            sphere { 0, 1 scale <2.5, 2.5, 0.85> }
             plane { -z, 0 }
             translate z * -1.2
           }
@@ -745,9 +776,9 @@ global_settings {
         }
         // the cross recess, its floor at its own depth, grime packed in it
         union {
-          box { <-1.8, -0.42, Floor>, <1.8, 0.42, 2> }
-          box { <-0.42, -1.8, Floor>, <0.42, 1.8, 2> }
-          box { <-0.62, -0.62, Floor>, <0.62, 0.62, 2> rotate z * 45 }
+          box { <-1.7, -0.34, Floor>, <1.7, 0.34, 2> }
+          box { <-0.34, -1.7, Floor>, <0.34, 1.7, 2> }
+          box { <-0.5, -0.5, Floor>, <0.5, 0.5, 2> rotate z * 45 }
           #if (I = 1)
             cylinder { <0, 0, Floor - 0.1>, <0, 0, 2>, 0.8 }
           #end
@@ -756,7 +787,7 @@ global_settings {
         #if (I = 2)
           Screw_In_Bore(T_Screw_Dull, Turn, I)
         #else
-          Screw_In_Bore(texture { pigment { color rgb Tint } finish { F_Dark_Steel } }, Turn, I)
+          Screw_In_Bore(texture { pigment { color rgb Tint * <1, 1, 1.03> } finish { F_Screw_Zinc } }, Turn, I)
         #end
         rotate z * Turn
         translate z * Proud
@@ -1120,9 +1151,9 @@ Photo_Bounce_Card(<-420, 120, -320>, <-20, 30, -40>, 400, 220, 0.12)
 #declare Fn_Clouds = function { pattern { bozo turbulence 0.35 octaves 3 scale <260, 1, 200> } }
 // The pulp's fibres lie mostly one way, in faint streaks a few millimetres
 // long that the lens still resolves.
-#declare Fn_Fibre = function { pattern { wrinkles turbulence 0.3 scale <5, 1, 1.4> rotate y * 14 } }
+#declare Fn_Fibre = function { pattern { wrinkles turbulence 0.3 scale <9, 1, 2.2> rotate y * 14 } }
 #declare Fn_Paper = function {
-  ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z) + 0.07 * Fn_Fibre(x, y, z))
+  ((0.94 + 0.04 * Fn_Tooth(x, y, z) + 0.06 * Fn_Mottle(x, y, z) + 0.09 * Fn_Fibre(x, y, z))
    * (0.955 + 0.055 * min(max((Fn_Clouds(x, y, z) - 0.2) / 0.6, 0), 1))
    - 0.915) / 0.18
 }

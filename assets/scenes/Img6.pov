@@ -100,6 +100,23 @@ box {
   no_radiosity
 }
 
+// The paper sweeps up behind the set into the dark room. The far edges of
+// the head, rounding over toward it, mirror it as a dull orange that melts
+// into the paper beside them instead of a dark line; lit by the overhead
+// box, it is brightest low down and dims as it rises. It shows only in
+// reflections.
+box {
+  <-460, 0, 340>, <460, 420, 341>
+  pigment {
+    function { exp(-y / 260) * (0.7 + 0.3 * exp(-pow((x + 60) / 220, 2))) }
+    color_map { [0 color rgb 0] [1 color rgb <0.78, 0.11, 0.024>] }
+  }
+  finish { ambient 0 diffuse 0 emission 1.0 }
+  no_shadow
+  no_image
+  no_radiosity
+}
+
 // Black flags under the overhead box leave only a strip of it for the
 // grips' sheen and the steel's rounded edges to catch, so they show dark
 // either side of it rather than an even grey. The flags' edges are out of
@@ -372,14 +389,14 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 // The edges are only broken, on a small radius, and were run along the
 // belt with the faces: a narrow strip of streaked polish that mostly sees
-// the dark room and the paper, and only lights up where it turns toward
+// the paper and the dark room, and only lights up where it turns toward
 // the key or a window.
 #declare T_Roll_Clean = texture {
-  pigment { color rgb <0.50, 0.51, 0.53> }
+  pigment { color rgb <0.62, 0.63, 0.65> }
   normal  { bumps 0.006 scale <6, 0.5, 0.5> }
   finish  {
     ambient 0 diffuse 0.10 brilliance 2.5 specular 0.5 roughness 0.012 metallic 1
-    reflection { 0.40, 0.55 metallic }
+    reflection { 0.52, 0.66 metallic }
   }
 }
 #declare T_Roll = With_Tip_Wear(T_Roll_Clean)
@@ -443,10 +460,10 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // The serrations are milled, then the whole nose was polished: the ridges'
 // flanks are bright steel, so each one shows lit or shaded by its slope.
 #declare T_Serr = texture {
-  pigment { color rgb <0.50, 0.51, 0.53> }
-  normal  { bumps 0.05 scale 0.2 }
+  pigment { color rgb <0.58, 0.59, 0.61> }
+  normal  { bumps 0.02 scale 0.2 }
   finish  {
-    ambient 0 diffuse 0.45 brilliance 1.4 specular 0.55 roughness 0.02 metallic 0.8
+    ambient 0 diffuse 0.55 brilliance 1.4 specular 0.65 roughness 0.015 metallic 0.8
     reflection { 0.18, 0.32 metallic }
   }
 }
@@ -802,8 +819,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 // At the flat grip the jaws' top edges along the gap are bevelled wide, and
 // the cross serrations of the gripping faces run out through the bevels as
 // ridges, one lit flank and one shaded flank each.
-#declare Serr_P = 1.25;      // pitch of the serrations
-#declare Grip_C = 1.25;      // width of the bevel at the flat grip
+#declare Serr_P = 1.4;       // pitch of the serrations
+#declare Grip_C = 1.6;       // width of the bevel at the flat grip
 #declare Grip_Bevel = union {
   #local X = Tip_X - 2;
   #while (X < Grip_X1 + 0.6)
@@ -828,8 +845,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   #for (Side, -1, 1, 2)
     #local X = Tip_X + 0.9 + (Side > 0 ? 0 : Serr_P / 2);
     #while (X < Grip_X1 + 0.3)
-      #local Hw = 0.52 + RRand(-0.04, 0.04, S);
-      #local Dp = 0.42 + RRand(-0.06, 0.06, S);
+      #local Hw = 0.50 + RRand(-0.04, 0.04, S);
+      #local Dp = 0.80 + RRand(-0.08, 0.08, S);
       prism { linear_sweep linear_spline -0.3, Grip_C * 1.42 + 0.2, 4,
               <-Hw, 0.4>, <Hw, 0.4>, <0, -Dp>, <-Hw, 0.4>
               rotate x * -90
@@ -851,8 +868,8 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   #for (Side, -1, 1, 2)
     #local X = Tip_X + 0.9 + (Side > 0 ? 0 : Serr_P / 2);
     #while (X < Grip_X1)
-      #local Hw = 0.52 + RRand(-0.04, 0.04, S);
-      #local Dp = 0.45 + RRand(-0.06, 0.06, S);
+      #local Hw = 0.50 + RRand(-0.04, 0.04, S);
+      #local Dp = 0.75 + RRand(-0.08, 0.08, S);
       prism { linear_sweep linear_spline -20, 30, 4,
               <-Hw, -0.1>, <Hw, -0.1>, <0, Dp>, <-Hw, -0.1>
               scale <1, 1, Side>
@@ -990,12 +1007,11 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 }
 
 // Rivet: a soft steel pin peened over cold after the halves were put
-// together. The hammer left its head a low, lopsided dome covered in small
-// struck facets, never touched by the polishing wheel: the facets that
-// face the key catch it, so the dome shows a broken bright patch on one
-// side and goes grey on the other. Only the rolled-over rim, where the
-// hammer glanced, is burnished a little. Round its foot a hair of dark gap
-// and old grease.
+// together. The hammer left its head a low, lopsided dome flattened by a
+// handful of blows, never touched by the polishing wheel: each flat takes
+// the light its own way, one of them bright, the others grey or dark.
+// Only the rolled-over rim, where the hammer glanced, is burnished a
+// little. Round its foot a hair of dark gap and old grease.
 #declare Rivet_R    = 4.7;    // radius of the head at its foot
 #declare Rivet_P    = 0.30;   // how far its rim stands above the boss
 #declare Rivet_Roll = 0.30;   // radius of the rolled rim
@@ -1003,36 +1019,30 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 #declare Rivet_Top  = Top_Y + Rivet_P;
 #declare Rivet_In   = Rivet_R - Rivet_Roll;
 #declare Rivet_SR   = (Rivet_In * Rivet_In + Rivet_Dome * Rivet_Dome) / (2 * Rivet_Dome);
-// the peen's facets: overlapping flats a millimetre or so across, each
-// struck at its own angle, so each takes the light its own way; a few
-// deeper dents between them
+// The peen left a handful of broad flats on the dome (cut in the geometry
+// below); on them only a faint unevenness of the struck metal.
 #declare N_Peen = normal {
-  average
-  normal_map {
-    [3 crackle 0.75 scale 1.35 turbulence 0.2]
-    [1 dents 0.4 scale 0.8]
-    [1 granite 0.08 scale 0.3]
-  }
+  bumps 0.05 scale 1.6
 }
 #declare T_Rivet_Peened = texture {
   pigment {
-    granite
+    bozo
     color_map {
-      [0.0 color rgb <0.30, 0.295, 0.29>]
-      [0.5 color rgb <0.44, 0.445, 0.45>]
-      [1.0 color rgb <0.50, 0.505, 0.51>]
+      [0.0 color rgb <0.50, 0.50, 0.50>]
+      [1.0 color rgb <0.58, 0.585, 0.59>]
     }
-    scale 2.5
+    scale 3.5
   }
   normal { N_Peen }
+  // the hammer's face burnished each flat it struck
   finish {
-    ambient 0 diffuse 0.32 brilliance 1.6 specular 0.55 roughness 0.015 metallic 0.8
-    reflection { 0.22, 0.32 metallic }
+    ambient 0 diffuse 0.22 brilliance 1.6 specular 0.75 roughness 0.01 metallic 0.8
+    reflection { 0.45, 0.55 metallic }
   }
 }
 // toward the rim the dents hold old grease and dirt
 #declare T_Rivet_Grimy = texture {
-  pigment { granite color_map { [0 color rgb <0.13, 0.12, 0.11>] [1 color rgb <0.27, 0.265, 0.26>] } scale 1.2 }
+  pigment { bozo color_map { [0 color rgb <0.16, 0.15, 0.14>] [1 color rgb <0.26, 0.255, 0.25>] } scale 2 }
   normal { N_Peen }
   finish { ambient 0 diffuse 0.5 brilliance 1.1 specular 0.12 roughness 0.07 metallic 0.5
            reflection { 0.03, 0.06 metallic } }
@@ -1054,9 +1064,22 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
   }
 }
 #declare Rivet = union {
-  // the face, domed inside the rim, its crown struck off centre
+  // the face, domed inside the rim, its crown struck off centre, and
+  // flattened by a handful of blows: a flat near the crown, tipped a few
+  // degrees toward the lights, mirrors the box overhead as one bright
+  // catch; the flats round it are tipped further and go grey or dark
   intersection {
     sphere { <-0.6, Rivet_Top + Rivet_Dome - Rivet_SR, 0.45>, Rivet_SR }
+    #for (I, 0, 6)
+      #local Polar = array[7] { 4, 15, 14, 16, 13, 15, 14 };
+      #local Azim  = array[7] { 175, 20, 85, 140, 215, 265, 320 };
+      #local Cut   = array[7] { 0.11, 0.10, 0.13, 0.08, 0.12, 0.09, 0.12 };
+      plane {
+        <sin(radians(Polar[I])) * cos(radians(Azim[I])), cos(radians(Polar[I])),
+         sin(radians(Polar[I])) * sin(radians(Azim[I]))>, Rivet_SR - Cut[I]
+        translate <-0.6, Rivet_Top + Rivet_Dome - Rivet_SR, 0.45>
+      }
+    #end
     cylinder { <0, Top_Y - 1.5, 0>, <0, Rivet_Top + 1, 0>, Rivet_In + 0.001 }
     texture { T_Rivet_Face }
   }
@@ -1189,8 +1212,12 @@ Photo_Dust(65, 2, -200, 200, -120, 200,
 object { Pliers transform { Place } }
 
 // Where the steel lies on the paper, or all but touches it, hardly any
-// light gets in: a dark rim hugging the head's outline, fading within a
-// couple of millimetres, and a smudge under each flared grip end.
+// light gets in. The key comes from the far left, so the paper round the
+// nose and the far edge still sees it right up to the steel: there the
+// shade is only a hair. On the near side and toward the joint the steel
+// hides the key and the shade reaches out a millimetre or two, deepest
+// where the nose rests and thinning toward the joint, which the tilt lifts
+// clear of the paper. A smudge under each flared grip end.
 // The pipe grip's window is left out: the paper shows through it.
 #declare Pipe_Window = object {
   Pipe_Hole
@@ -1204,8 +1231,8 @@ difference {
       object {
         Head_Loft
         translate <10, -Mid_Y, 0>
-        scale <1 + 0.006 * I, 0.0001, 1 + 0.024 * I>
-        translate <-10, 0.01 * I, 0>
+        scale <1 + 0.002 * I, 0.0001, 1 + 0.005 * I>
+        translate <-10 + 0.07 * I, 0.01 * I, -0.19 * I>
       }
     #end
     translate x * -50
@@ -1213,7 +1240,13 @@ difference {
   }
   object { Pipe_Window }
   object { Arm_Gap scale <1, 1, 0.5> transform { Place } }
-  pigment { color rgbt <0.03, 0.01, 0.0, 0.86> }
+  pigment {
+    function { min(1, max(0, (x + 94) / 70)) }
+    color_map {
+      [0 color rgbt <0.03, 0.01, 0.0, 0.84>]
+      [1 color rgbt <0.03, 0.01, 0.0, 0.92>]
+    }
+  }
   finish { ambient 0 diffuse 0 }
   no_shadow
   no_radiosity

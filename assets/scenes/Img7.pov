@@ -413,17 +413,36 @@ global_settings {
   normal  { granite 0.06 scale 0.5 }
   finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
 }
-// The dark inside the vents, with a little grey drilling dust caught in
-// their corners.
-#declare T_Slot = texture {
-  pigment {
-    bozo
-    turbulence 0.5
-    color_map { [0.0 color srgb 0.03] [0.6 color srgb 0.035] [0.8 color srgb 0.14] [1.0 color srgb 0.3] }
-    scale 2.2
+// The dark inside the vents, and the grey-white drilling dust the fan has
+// drawn in and packed into them: down on the floor, heaped into the ends
+// and against the wall that is lowest when the drill stands, in clumps, and
+// each slot its own amount. In the slot's frame: x along it, out to Ex
+// past the centres of its round ends, Hy its half width, Z0 its floor, Dn
+// which way is down when the drill stands, K picks the slot's own clumps.
+#macro T_Slot(Ex, Hy, Z0, Dn, K, Amt)
+  #local Dx = Dn.x; #local Dy = Dn.y;
+  #local Low = abs(Dx) * Ex + Hy;
+  // how high the heap stands off the floor: uneven along the slot, highest
+  // in the ends and against the low wall
+  #local Fn_Heap = function {
+    Amt * (6.0 * max(0, f_noise3d(x * 0.4 + K * 13.1, K * 4.7, 0.5) - 0.5)
+           + 2.4 * min(max((abs(x) - Ex + 0.5 + 2 * f_noise3d(K, x * 0.1, 2.5)) / 1.5, 0), 1)
+           + 0.8 * min(max((-(x * Dx + y * Dy) - Low + 1.0) / 1.0, 0), 1)) - 0.2
   }
-  finish  { ambient 0 diffuse 0.5 specular 0 }
-}
+  #local Fn_Dust = function {
+    min(0.99, max(0, min(max((Z0 + Fn_Heap(x, y, z) - z) / 0.5, 0), 1)
+                     * (0.55 + 0.9 * f_noise3d(x * 2.3 - K * 2.3, y * 2.3, z * 2.3)) - 0.05))
+  }
+  texture {
+    pigment {
+      function { Fn_Dust(x, y, z) }
+      color_map { [0.0 color srgb 0.03] [0.12 color srgb 0.04] [0.45 color srgb <0.40, 0.39, 0.37>]
+                  [1.0 color srgb <0.70, 0.69, 0.66>] }
+    }
+    normal { granite 0.3 scale 0.4 }
+    finish  { ambient 0 diffuse 0.8 specular 0 }
+  }
+#end
 // The chamfer round a vent's mouth: polished in the mould, it catches the
 // light in a thin bright line along the edge that faces the box.
 #declare T_Lip = texture {
@@ -519,7 +538,7 @@ global_settings {
 // Only the side that faces up (local -Z) is cut: the other lies on the
 // table, and every cut costs time on every ray that meets the shell.
 #declare Lip_C = 0.45;
-#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0)
+#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0, K, Amt)
   #local Zs = trace(Motor_Shell, <Cx, Cy, 80>, -z).z;
   #local E = 4;
   #local D = Hy + Lip_C + E;
@@ -529,7 +548,7 @@ global_settings {
       box { <-Ex, -Hy, Z0>, <Ex, Hy, Zs + 5> }
       cylinder { <-Ex, 0, Z0>, <-Ex, 0, Zs + 5>, Hy }
       cylinder { < Ex, 0, Z0>, < Ex, 0, Zs + 5>, Hy }
-      texture { T_Slot }
+      T_Slot(Ex, Hy, Z0, <-sin(radians(Rot)), -cos(radians(Rot))>, K, Amt)
     }
     union {
       box { <-Ex, -D / sqrt(2), -D / sqrt(2)>, <Ex, D / sqrt(2), D / sqrt(2)>
@@ -543,14 +562,16 @@ global_settings {
     scale <1, 1, -1>
   }
 #end
+// how much dust each slot has taken in: the back row more than the front
+#declare Vent_Dust = array[11] { 0.9, 0.55, 1.1, 0.35, 0.8, 1.0, 0.5, 0.85, 0.3, 0.7, 0.45 }
 #declare Vents = union {
   #for (I, 0, 5)
     #local Y0 = -15 + I * 6;
-    Vent_Slot(-98, Y0, 14, 1.5, 0, 27)
+    Vent_Slot(-98, Y0, 14, 1.5, 0, 27, I, Vent_Dust[I])
   #end
   #for (I, 0, 4)
     #local X0 = 2 + I * 4.2;
-    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5)
+    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5, I + 6, Vent_Dust[I + 6])
   #end
 }
 

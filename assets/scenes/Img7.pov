@@ -348,17 +348,9 @@ global_settings {
           finish  { ambient 0 diffuse 0.74 specular 0.3 roughness 0.025 }]
   }
 }
-// The pinstripe has worn through where the drill is carried and laid down:
-// two short stretches gone to the plastic, their ends ragged, the ink
-// thinned round them.
-#declare T_Ink_Worn = texture {
-  function { min(0.99, max(0, max(1 - abs(x + 47) / 5, 0.62 - abs(x + 25) / 3.5)
-                              * (0.1 + 1.5 * f_noise3d(x * 0.9, y * 7, z * 7)))) }
-  texture_map { [0.0 T_Ink_Yellow] [0.42 T_Ink_Yellow] [0.5 T_Body] [1.0 T_Body] }
-}
 #declare T_Body = texture {
   pigment_pattern { object { Decal_Stripe color rgb 0 color rgb 1 } }
-  texture_map { [0.5 T_Body] [0.5 T_Ink_Worn] }
+  texture_map { [0.5 T_Body] [0.5 T_Ink_Yellow] }
 }
 #declare T_Body = texture {
   pigment_pattern { object { Label_Shape color rgb 0 color rgb 1 } }
@@ -578,7 +570,7 @@ global_settings {
   }
 #end
 // how much dust each slot has taken in: the back row more than the front
-#declare Vent_Dust = array[11] { 0.9, 0.55, 1.1, 0.35, 0.8, 1.0, 0.5, 0.85, 0.3, 0.7, 0.45 }
+#declare Vent_Dust = array[11] { 0.9, 0.55, 1.1, 0.35, 0.8, 1.0, 0.3, 0.45, 0.15, 0.4, 0.25 }
 #declare Vents = union {
   #for (I, 0, 5)
     #local Y0 = -15 + I * 6;

@@ -398,12 +398,19 @@ global_settings {
     [1.0 T_Trigger_Face]
   }
 }
+// Its lower edge is what the drill is set down on: scuffed pale and dull.
 #declare T_Red = texture {
   pigment {
-    bozo
-    turbulence 0.6
-    color_map { [0.4 color srgb <0.67, 0.13, 0.11>] [0.8 color srgb <0.58, 0.15, 0.13>] [1.0 color srgb <0.52, 0.20, 0.19>] }
-    scale <2, 5, 5>
+    function { min(0.99, min(max((-y - 21) / 3, 0), 1)
+                         * max(0, 1.4 * (f_noise3d(x * 0.5, y * 0.25, z * 0.25) + 0.25 * f_noise3d(x * 2, y * 0.6, z * 1.5) - 0.4))) }
+    pigment_map {
+      [0.0 bozo
+           turbulence 0.6
+           color_map { [0.4 color srgb <0.67, 0.13, 0.11>] [0.8 color srgb <0.58, 0.15, 0.13>] [1.0 color srgb <0.52, 0.20, 0.19>] }
+           scale <2, 5, 5>]
+      [0.3 color srgb <0.56, 0.18, 0.16>]
+      [1.0 color srgb <0.50, 0.32, 0.30>]
+    }
   }
   normal  { granite 0.05 scale 0.5 }
   finish  { ambient 0 diffuse 0.8 specular 0.22 roughness 0.03 }
@@ -413,17 +420,36 @@ global_settings {
   normal  { granite 0.06 scale 0.5 }
   finish  { ambient 0 diffuse 0.75 specular 0.18 roughness 0.035 }
 }
-// The dark inside the vents, with a little grey drilling dust caught in
-// their corners.
-#declare T_Slot = texture {
-  pigment {
-    bozo
-    turbulence 0.5
-    color_map { [0.0 color srgb 0.03] [0.6 color srgb 0.035] [0.8 color srgb 0.14] [1.0 color srgb 0.3] }
-    scale 2.2
+// The dark inside the vents, and the grey-white drilling dust the fan has
+// drawn in and packed into them: down on the floor, heaped into the ends
+// and against the wall that is lowest when the drill stands, in clumps, and
+// each slot its own amount. In the slot's frame: x along it, out to Ex
+// past the centres of its round ends, Hy its half width, Z0 its floor, Dn
+// which way is down when the drill stands, K picks the slot's own clumps.
+#macro T_Slot(Ex, Hy, Z0, Dn, K, Amt)
+  #local Dx = Dn.x; #local Dy = Dn.y;
+  #local Low = abs(Dx) * Ex + Hy;
+  // how high the heap stands off the floor: uneven along the slot, highest
+  // in the ends and against the low wall
+  #local Fn_Heap = function {
+    Amt * (6.0 * max(0, f_noise3d(x * 0.4 + K * 13.1, K * 4.7, 0.5) - 0.5)
+           + 2.4 * min(max((abs(x) - Ex + 0.5 + 2 * f_noise3d(K, x * 0.1, 2.5)) / 1.5, 0), 1)
+           + 0.8 * min(max((-(x * Dx + y * Dy) - Low + 1.0) / 1.0, 0), 1)) - 0.2
   }
-  finish  { ambient 0 diffuse 0.5 specular 0 }
-}
+  #local Fn_Dust = function {
+    min(0.99, max(0, min(max((Z0 + Fn_Heap(x, y, z) - z) / 0.5, 0), 1)
+                     * (0.55 + 0.9 * f_noise3d(x * 2.3 - K * 2.3, y * 2.3, z * 2.3)) - 0.05))
+  }
+  texture {
+    pigment {
+      function { Fn_Dust(x, y, z) }
+      color_map { [0.0 color srgb 0.03] [0.12 color srgb 0.04] [0.45 color srgb <0.40, 0.39, 0.37>]
+                  [1.0 color srgb <0.70, 0.69, 0.66>] }
+    }
+    normal { granite 0.3 scale 0.4 }
+    finish  { ambient 0 diffuse 0.8 specular 0 }
+  }
+#end
 // The chamfer round a vent's mouth: polished in the mould, it catches the
 // light in a thin bright line along the edge that faces the box.
 #declare T_Lip = texture {
@@ -519,7 +545,7 @@ global_settings {
 // Only the side that faces up (local -Z) is cut: the other lies on the
 // table, and every cut costs time on every ray that meets the shell.
 #declare Lip_C = 0.45;
-#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0)
+#macro Vent_Slot(Cx, Cy, Hx, Hy, Rot, Z0, K, Amt)
   #local Zs = trace(Motor_Shell, <Cx, Cy, 80>, -z).z;
   #local E = 4;
   #local D = Hy + Lip_C + E;
@@ -529,7 +555,7 @@ global_settings {
       box { <-Ex, -Hy, Z0>, <Ex, Hy, Zs + 5> }
       cylinder { <-Ex, 0, Z0>, <-Ex, 0, Zs + 5>, Hy }
       cylinder { < Ex, 0, Z0>, < Ex, 0, Zs + 5>, Hy }
-      texture { T_Slot }
+      T_Slot(Ex, Hy, Z0, <-sin(radians(Rot)), -cos(radians(Rot))>, K, Amt)
     }
     union {
       box { <-Ex, -D / sqrt(2), -D / sqrt(2)>, <Ex, D / sqrt(2), D / sqrt(2)>
@@ -543,14 +569,16 @@ global_settings {
     scale <1, 1, -1>
   }
 #end
+// how much dust each slot has taken in: the back row more than the front
+#declare Vent_Dust = array[11] { 0.9, 0.55, 1.1, 0.35, 0.8, 1.0, 0.3, 0.45, 0.15, 0.4, 0.25 }
 #declare Vents = union {
   #for (I, 0, 5)
     #local Y0 = -15 + I * 6;
-    Vent_Slot(-98, Y0, 14, 1.5, 0, 27)
+    Vent_Slot(-98, Y0, 14, 1.5, 0, 27, I, Vent_Dust[I])
   #end
   #for (I, 0, 4)
     #local X0 = 2 + I * 4.2;
-    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5)
+    Vent_Slot(X0, 0, 18, 1.2, 90, 26.5, I + 6, Vent_Dust[I + 6])
   #end
 }
 
@@ -617,6 +645,21 @@ global_settings {
   }
   normal  { average normal_map { [2 granite 0.3 scale 0.9] [1 wrinkles 0.25 scale 2.5] } }
   finish  { ambient 0 diffuse 0.62 specular 0.05 roughness 0.2 brilliance 0.8 }
+}
+// Where the palm bears on the overmould its grain is polished away: a
+// shade paler and with a dull shine, fading out round it.
+#declare T_Rubber_Palm = texture {
+  pigment { color srgb <0.15, 0.15, 0.155> }
+  normal  { granite 0.08 scale 0.9 }
+  finish  { ambient 0 diffuse 0.64 specular 0.3 roughness 0.025 }
+}
+#declare Fn_Palm = function {
+  max(0, 1 - sqrt(pow((x + 101) / 11, 2) + pow((y + 80) / 24, 2)))
+    * (0.7 + 0.8 * f_noise3d(x * 0.25, y * 0.25, z * 0.25))
+}
+#declare T_Rubber_Grip = texture {
+  function { min(0.55, 0.9 * Fn_Palm(x, y, z)) }
+  texture_map { [0.0 T_Rubber_Grip] [0.55 T_Rubber_Palm] }
 }
 #declare Grip_Rubber = union {
   Rounded_Loft(Rubber_Path, Rubber_Size, z, 3.4, 60, 48)
@@ -827,6 +870,30 @@ global_settings {
 // Keyless chuck: a black ribbed rear sleeve, a black front sleeve with grip
 // ribs, a bright steel nose, and the three jaws standing out of the nose
 // and closing on the bit.
+// The front sleeve's ribs are where the hand tightens it: their crests
+// rubbed grey and dull in patches, the odd bright nick.
+#declare T_Rib_Worn = texture {
+  pigment {
+    function { min(0.99, max(0, 1.8 * (f_noise3d(x * 0.35, y * 0.35, z * 0.35)
+                                     + 0.4 * f_noise3d(x * 1.7, y * 1.7, z * 1.7) - 0.55))
+                         * min(max((sqrt(y * y + z * z) - 20.3) / 1.5, 0), 1)) }
+    color_map { [0 color srgb 0.06] [0.4 color srgb 0.13] [1 color srgb 0.3] }
+  }
+  normal  { granite 0.1 scale 0.5 }
+  finish  { ambient 0 diffuse 0.75 specular 0.12 roughness 0.05 }
+}
+// The nose meets the work: no longer bright, dulled to a grey sheen with a
+// film of grime and fine marks round it.
+#declare T_Nose = texture {
+  pigment {
+    bozo
+    color_map { [0 color rgb <0.40, 0.40, 0.41>] [0.6 color rgb <0.46, 0.46, 0.47>] [1 color rgb <0.30, 0.30, 0.30>] }
+    scale <1.5, 4, 4>
+  }
+  normal  { average normal_map { [1 N_Satin] [1 granite 0.12 scale 0.4] } }
+  finish  { ambient 0 diffuse 0.45 brilliance 1.5 specular 0.35 roughness 0.03 metallic 0.6
+            reflection { 0.12, 0.22 metallic } }
+}
 #declare Chuck_X = 73;      // back face of the chuck, after the red ring
 #declare Chuck = union {
   // rear sleeve, held while the front one turns
@@ -836,8 +903,20 @@ global_settings {
     <0, 0>, <19.5, 0>, <20.5, 1.2>, <20.5, 11>, <19.5, 12.5>, <17, 13>, <0, 13>
     rotate z * -90
     texture {
-      pigment { color srgb 0.05 }
-      // diamond knurl for the fingers, a little worn on the crests
+      // the fingers that hold it while the front turns have rubbed the
+      // knurl's crests grey in patches, and a slipping key or jaw has left
+      // a few bright scratches round it
+      pigment {
+        function {
+          min(0.99, max(
+            sqrt(abs(sin(52 * atan2(z, x) + 2.5 * y)) * abs(sin(52 * atan2(z, x) - 2.5 * y)))
+              * max(0, 2.6 * (f_noise3d(x * 0.3, y * 0.3, z * 0.3) + 0.35 * f_noise3d(x * 1.3, y * 1.3, z * 1.3) - 0.45)),
+            0.85 * max(0, 1 - abs(f_noise3d(x * 0.05, y * 0.9, z * 0.05) - 0.5) / 0.012)
+                 * (f_noise3d(x * 0.2 + 7, y * 0.2, z * 0.2) > 0.55)))
+        }
+        color_map { [0 color srgb 0.05] [0.3 color srgb 0.1] [0.7 color srgb 0.24] [1 color srgb 0.42] }
+      }
+      // diamond knurl for the fingers
       normal {
         function {
           abs(sin(52 * atan2(z, x) + 2.5 * y)) * abs(sin(52 * atan2(z, x) - 2.5 * y))
@@ -866,7 +945,7 @@ global_settings {
   }
   // grip ribs moulded round the front sleeve
   #for (I, 0, 35)
-    box { <16, -0.9, 0>, <33, 0.9, 22.3> rotate x * (I * 10) texture { T_Black } }
+    box { <16, -0.9, 0>, <33, 0.9, 22.3> rotate x * (I * 10) texture { T_Rib_Worn } }
   #end
   // bright steel nose
   lathe {
@@ -874,7 +953,7 @@ global_settings {
     6,
     <0, 38>, <15.5, 38>, <15.5, 42>, <13, 47>, <10.5, 49>, <0, 49>
     rotate z * -90
-    texture { T_Chrome }
+    texture { T_Nose }
   }
   // three jaws standing out of the nose, closing on the bit: each a bar in
   // its slot whose inner face rests on the shank and whose outer face is

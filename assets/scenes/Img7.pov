@@ -476,11 +476,6 @@ global_settings {
          finish  { ambient 0 diffuse 0.85 specular 0.6 roughness 0.01 }]
   }
 }
-#declare T_Chrome = texture {
-  pigment { color rgb <0.62, 0.63, 0.65> }
-  normal  { N_Satin }
-  finish  { F_Bright_Steel }
-}
 #declare T_Jaw = texture {
   pigment { color rgb <0.48, 0.49, 0.51> }
   finish  { F_Bright_Steel reflection { 0.35, 0.55 metallic } }
